@@ -1,0 +1,153 @@
+// The composition root: builds the platform services, wires the subsystems and loads the views.
+#include "app/App.h"
+#include "app/AppOptions.h"
+#include "app/LoadingScript.h"
+#include "app/MainMenuScript.h"
+#include "app/PanelRegistry.h"
+#include "app/Ui.h"
+#include "app/Wiring.h"
+#include "platform/Clock.h"
+#include "platform/Device.h"
+#include "platform/FileStore.h"
+#include "platform/Log.h"
+#include "platform/PrefStore.h"
+#include "platform/QtHttpClient.h"
+#include "platform/Scheduler.h"
+#include "platform/Settings.h"
+#include "services/JsonLinesAnalyticsSink.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlExtensionPlugin>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTimer>
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(LanternPlugin)
+
+using namespace lantern;
+
+namespace {
+
+int fail(const QString& message)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    return 2;
+}
+
+bool applySettings(const AppOptions& options, Settings& settings, QString* error)
+{
+    if (!options.settingsFile.isEmpty() && !settings.loadFile(options.settingsFile, error)) {
+        return false;
+    }
+    if (!options.server.isEmpty()) {
+        settings.setServerBase(options.server);
+    }
+    for (const QString& pair : options.sets) {
+        const auto eq = pair.indexOf(QLatin1Char('='));
+        if (eq <= 0 || !settings.contains(pair.left(eq))) {
+            *error = QStringLiteral("Unknown setting in --set %1").arg(pair);
+            return false;
+        }
+        settings.set(pair.left(eq), pair.mid(eq + 1));
+    }
+    return true;
+}
+
+// After start-up: the requested mode and panel, the screenshot, the timed quit.
+void runAutomation(App& app, const AppOptions& options, QQmlApplicationEngine& engine)
+{
+    auto* poll = new QTimer(&app);
+    poll->setInterval(50);
+    QObject::connect(poll, &QTimer::timeout, &app, [&app, &engine, options, poll] {
+        if (!app.mainScreenHasStarted()) {
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        if (options.mode == QLatin1String("pvp") && app.mainMenu().pveMenu()) {
+            app.mainMenu().switchMenu();
+        } else if (options.mode == QLatin1String("pve") && !app.mainMenu().pveMenu()) {
+            app.mainMenu().switchMenu();
+        }
+        if (!options.open.isEmpty() && !app.registry().openByName(options.open)) {
+            Log::error(QStringLiteral("app"), QStringLiteral("No panel named %1").arg(options.open));
+        }
+        if (!options.screenshot.isEmpty()) {
+            const int delay = options.screenshotDelayMs >= 0 ? options.screenshotDelayMs : 1500;
+            QTimer::singleShot(delay, &app, [&engine, options] {
+                auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+                const bool ok = window && window->grabWindow().save(options.screenshot);
+                Log::info(QStringLiteral("app"), ok ? QStringLiteral("Screenshot written: %1").arg(options.screenshot)
+                                                    : QStringLiteral("Screenshot failed: %1").arg(options.screenshot));
+                if (options.quitAfterMs < 0) {
+                    QCoreApplication::exit(ok ? 0 : 1);
+                }
+            });
+        }
+    });
+    poll->start();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication qapp(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("skarveld-lantern"));
+    QGuiApplication::setOrganizationName(QStringLiteral("QorvuDev"));
+    QGuiApplication::setApplicationVersion(Settings::appVersion());
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+
+    AppOptions options;
+    QString error;
+    if (!AppOptions::parse(QGuiApplication::arguments(), options, &error)) {
+        return fail(error);
+    }
+    if (!options.logFile.isEmpty() && !Log::setLogFile(options.logFile)) {
+        return fail(QStringLiteral("Cannot open log file %1").arg(options.logFile));
+    }
+    Settings settings;
+    if (!applySettings(options, settings, &error)) {
+        return fail(error);
+    }
+    const QString dataDir = options.dataDir.isEmpty()
+                                ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                : options.dataDir;
+    if (!QDir().mkpath(dataDir)) {
+        return fail(QStringLiteral("Cannot create data directory %1").arg(dataDir));
+    }
+    QFile::setPermissions(dataDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    SystemClock clock;
+    QtScheduler scheduler;
+    QtHttpClient http(settings.getInt(QStringLiteral("httpTimeoutMs")), settings.get(QStringLiteral("httpMaxBytes")).toLongLong());
+    PrefStore prefs(QDir(dataDir).filePath(QStringLiteral("prefs.sqlite")));
+    FileStore files(dataDir);
+    DesktopDevice device;
+    JsonLinesAnalyticsSink analytics(QDir(dataDir).filePath(QStringLiteral("analytics.jsonl")), clock);
+
+    App app(Services{clock, scheduler, http, prefs, files, settings, device, analytics});
+    wireAll(app);
+
+    if (options.listPanels) {
+        for (const QString& name : app.registry().names()) {
+            std::printf("%s\n", qPrintable(name));
+        }
+        return 0;
+    }
+
+    auto engine = loadUi(app);
+    if (engine->rootObjects().isEmpty()) {
+        return fail(QStringLiteral("The main view failed to load"));
+    }
+    scheduler.startFrames(30);
+    app.loading().start();
+    runAutomation(app, options, *engine);
+    if (options.quitAfterMs >= 0) {
+        QTimer::singleShot(options.quitAfterMs, &qapp, &QCoreApplication::quit);
+    }
+    return QGuiApplication::exec();
+}

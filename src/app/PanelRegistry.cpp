@@ -1,0 +1,63 @@
+#include "app/PanelRegistry.h"
+
+#include "app/Panel.h"
+
+namespace lantern {
+
+void PanelRegistry::add(Entry entry)
+{
+    beginInsertRows({}, int(m_entries.size()), int(m_entries.size()));
+    m_entries.push_back(std::move(entry));
+    endInsertRows();
+}
+
+QStringList PanelRegistry::names() const
+{
+    QStringList out;
+    for (const auto& e : m_entries) {
+        out << e.name;
+    }
+    return out;
+}
+
+bool PanelRegistry::openByName(const QString& name)
+{
+    for (const auto& e : m_entries) {
+        if (e.name == name) {
+            if (e.open) {
+                e.open();
+            } else if (e.panel) {
+                e.panel->open();
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+int PanelRegistry::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_entries.size());
+}
+
+QVariant PanelRegistry::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= int(m_entries.size())) {
+        return {};
+    }
+    const Entry& e = m_entries[size_t(index.row())];
+    switch (role) {
+    case NameRole: return e.name;
+    case ViewRole: return e.view;
+    case PanelRole: return QVariant::fromValue(static_cast<QObject*>(e.panel));
+    case ControllerRole: return QVariant::fromValue(e.controller);
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> PanelRegistry::roleNames() const
+{
+    return {{NameRole, "name"}, {ViewRole, "view"}, {PanelRole, "panel"}, {ControllerRole, "controller"}};
+}
+
+} // namespace lantern

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace lantern {
+
+/// Turns the system's inline text tags ("<color=#fae469>", "<#14c1fa>", "<size=-10>",
+/// "<size=60%>", "<font=\"...\">", "<b>", "<s>", "<br>") into the HTML subset that Qt's rich
+/// text items render. Texts keep their tags everywhere else; only views convert them.
+class RichText : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    /// The display font that the "<font=...>" tag names map to.
+    static constexpr const char* kDisplayFamily = "DejaVu Sans Condensed";
+
+    /// `basePx` is the size that relative size tags are measured from.
+    [[nodiscard]] static QString toHtml(const QString& text, double basePx = 40.0);
+    /// The text with every tag removed (for measuring and plain labels).
+    [[nodiscard]] static QString toPlain(const QString& text);
+
+    Q_INVOKABLE QString html(const QString& text, double basePx = 40.0) const { return toHtml(text, basePx); }
+    Q_INVOKABLE QString plain(const QString& text) const { return toPlain(text); }
+};
+
+} // namespace lantern

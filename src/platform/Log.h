@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace lantern {
+
+/// Severity of a developer-log line.
+enum class LogLevel { Debug, Info, Warning, Error };
+
+/// The developer log: one function for every subsystem, each line tagged with its category.
+/// Lines go to stderr and, when configured, to a log file; tests install a capture sink.
+class Log {
+public:
+    struct Line {
+        LogLevel level;
+        QString category;
+        QString text;
+    };
+    using Sink = std::function<void(const Line&)>;
+
+    static void write(LogLevel level, const QString& category, const QString& text);
+    static void debug(const QString& category, const QString& text) { write(LogLevel::Debug, category, text); }
+    static void info(const QString& category, const QString& text) { write(LogLevel::Info, category, text); }
+    static void warning(const QString& category, const QString& text) { write(LogLevel::Warning, category, text); }
+    static void error(const QString& category, const QString& text) { write(LogLevel::Error, category, text); }
+
+    /// Sends every following line to a file as well (appending). Empty path closes it.
+    static bool setLogFile(const QString& path);
+    /// Turns the stderr echo on or off (tests keep their output quiet).
+    static void setEchoToStderr(bool on);
+    /// Adds an extra sink; returns its id for removeSink.
+    static int addSink(Sink sink);
+    static void removeSink(int id);
+};
+
+} // namespace lantern

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/HttpClient.h"
+
+#include <QNetworkAccessManager>
+#include <memory>
+
+namespace lantern {
+
+/// The HTTP client on Qt's network stack, with a timeout on every request and a bound on the
+/// size of a response.
+class QtHttpClient final : public HttpClient {
+public:
+    QtHttpClient(int timeoutMs, qint64 maxBytes);
+    ~QtHttpClient() override;
+
+    QCoro::Task<HttpResponse> get(QString url, HttpHeaders headers = {}) override;
+    QCoro::Task<HttpResponse> post(QString url, QByteArray body, HttpHeaders headers = {}) override;
+
+private:
+    QCoro::Task<HttpResponse> send(QByteArray verb, QString url, QByteArray body, HttpHeaders headers);
+
+    std::unique_ptr<QNetworkAccessManager> m_nam;
+    int m_timeoutMs;
+    qint64 m_maxBytes;
+};
+
+} // namespace lantern

@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Window
+import QtQuick.Controls.Material
+import Lantern
+
+// The window: a portrait canvas 1080 layout units wide, scaled to the window, with the loading
+// screen on top until the main screen has loaded.
+Window {
+    id: window
+    width: 450
+    height: 800
+    visible: true
+    color: Theme.background
+    title: "Skarveld Lantern"
+    Material.theme: Material.Dark
+    Material.accent: Theme.accent
+
+    FontLoader { source: "qrc:/Fonts/DisplayFont.ttf" }
+
+    readonly property real unit: width / 1080
+
+    Item {
+        id: canvas
+        width: 1080
+        height: window.height / window.unit
+        scale: window.unit
+        transformOrigin: Item.TopLeft
+        focus: true
+        Keys.onEscapePressed: app.panels.backPressed()
+        Keys.onBackPressed: app.panels.backPressed()
+
+        Loader {
+            id: mainLoader
+            anchors.fill: parent
+            asynchronous: true
+            active: app.loading.loadStarted
+            source: "qrc:/Lantern/qml/MainScreen.qml"
+            onProgressChanged: app.loading.setProgress(progress)
+        }
+
+        LoadingScreen {
+            anchors.fill: parent
+            visible: mainLoader.status !== Loader.Ready
+        }
+    }
+}
