@@ -91,6 +91,12 @@ public:
     /// Makes a controller reachable from QML under `name`.
     void expose(const QString& name, QObject* object);
     [[nodiscard]] const QVariantMap& exposed() const { return m_exposed; }
+    /// A controller another subsystem exposed, by its name and type; none if absent.
+    template <class T>
+    [[nodiscard]] T* find(const QString& name) const
+    {
+        return qobject_cast<T*>(m_exposed.value(name).template value<QObject*>());
+    }
 
     /// Steps run once when the main screen starts, in registration order (none relies on another).
     void onMainScreenStart(std::function<void()> step);

@@ -12,6 +12,8 @@ void wireShell(App& app)
 
 void wireAll(App& app)
 {
+    // Subsystems first, the shell last: its start step applies the stored mode, which loads that
+    // mode's data through the store the subsystems have wired.
     wireShell(app);
 }
 
