@@ -177,8 +177,9 @@ struct MissionShape {
 /// Builds the missions of one zone from its template.
 class ZoneBuilder {
 public:
-    ZoneBuilder(const ZoneTemplate &zone, Rng &rng, Clock::time_point minute)
-        : zone_(zone), rng_(rng), minute_(minute)
+    /// `typeCursor` runs on through all zones of a feed, so every mission name appears in it.
+    ZoneBuilder(const ZoneTemplate &zone, Rng &rng, std::size_t &typeCursor, Clock::time_point minute)
+        : zone_(zone), rng_(rng), typeCursor_(typeCursor), minute_(minute)
     {
     }
 
@@ -217,7 +218,7 @@ private:
     /// Draws in one fixed order, so a seed gives the same feed whatever the compiler.
     Json mission(const MissionShape &shape)
     {
-        std::string type(kMissionTypes[rng_.below(kMissionTypes.size())]);
+        std::string type(kMissionTypes[typeCursor_++ % kMissionTypes.size()]);
         if (shape.group)
             type += kGroupSuffix;
         const int powerLevel = rng_.pick(zone_.powerLevels);
@@ -243,6 +244,7 @@ private:
 
     const ZoneTemplate &zone_;
     Rng &rng_;
+    std::size_t &typeCursor_;
     Clock::time_point minute_;
 };
 
@@ -265,6 +267,7 @@ std::string missionFeedJson(Clock::time_point now, FeedCopy copy)
     const bool backup = copy == FeedCopy::Backup;
     Rng rng(backup ? minuteIndex ^ kBackupSalt : minuteIndex);
 
+    std::size_t typeCursor = rng.below(kMissionTypes.size());
     Json zones = Json::array();
     const auto &templates = zoneTemplates();
     for (std::size_t i = 0; i < templates.size(); ++i) {
@@ -272,7 +275,7 @@ std::string missionFeedJson(Clock::time_point now, FeedCopy copy)
         // The event zone is the last one; its header tells a person which copy they are seeing.
         if (backup && i + 1 == templates.size())
             name += kBackupZoneSuffix;
-        zones.push_back(ZoneBuilder(templates[i], rng, minute).build(std::move(name)));
+        zones.push_back(ZoneBuilder(templates[i], rng, typeCursor, minute).build(std::move(name)));
     }
 
     Json feed;

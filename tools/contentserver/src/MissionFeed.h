@@ -11,12 +11,24 @@ namespace lantern::contentserver {
 /// statistics service's backup copy. The backup is built from another seed and says so.
 enum class FeedCopy { Primary, Backup };
 
-/// The PvE mission names the generated feed uses. Mission icons in the "missionicons" data set
-/// are named after these, so this list is the one place they are written.
-inline constexpr std::array<std::string_view, 12> kMissionTypes{
-    "Ride the Lightning",   "Retrieve the Data",      "Fight the Storm",    "Rescue the Survivors",
-    "Build the Radar Grid", "Deliver the Bomb",       "Destroy the Encampments", "Repair the Shelter",
-    "Evacuate the Shelter", "Launch the Rocket",      "Eliminate and Collect",   "Fight the Category 2 Storm",
+/// The PvE mission names the generated feed uses, each also as a group mission. The names match
+/// the "missionicons" data set; the last one has an icon only in the server's newer copy of that
+/// set, so a client shows it with an icon only once the update has arrived. Every feed holds
+/// every name.
+inline constexpr std::array<std::string_view, 13> kMissionTypes{
+    "Ride the Lightning",
+    "Retrieve the Data",
+    "Fight the Storm",
+    "Hold the Beacon",
+    "Rescue the Lanternkeepers",
+    "Mend the Wardstones",
+    "Clear the Hollows",
+    "Escort the Caravan",
+    "Silence the Rift",
+    "Deliver the Ember",
+    "Relight the Lighthouse",
+    "Hunt the Colossus",
+    "Chart the Fjord",
 };
 
 /// The suffix that marks a mission played by a group.

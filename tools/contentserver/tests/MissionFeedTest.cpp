@@ -141,8 +141,9 @@ TEST(MissionFeed, HoldsEveryRewardWordThatFiltersAndIconsLookFor)
     EXPECT_NE(std::find(texts.begin(), texts.end(), "PERK-UP! (Epic) x 2, PERK-UP! (Epic) x 2"), texts.end());
 }
 
-TEST(MissionFeed, NamesMissionsFromTheMissionTypeListAndMarksGroups)
+TEST(MissionFeed, UsesEveryMissionNameOfTheListAndNoOther)
 {
+    std::set<std::string> seen;
     const Json feed = feedAt(kNow);
     for (const auto &zone : feed["zones"])
         for (const char *list : {"specialMissions", "normalMissions"})
@@ -152,8 +153,9 @@ TEST(MissionFeed, NamesMissionsFromTheMissionTypeListAndMarksGroups)
                     ASSERT_TRUE(type.ends_with(kGroupSuffix)) << type;
                     type.resize(type.size() - kGroupSuffix.size());
                 }
-                EXPECT_NE(std::find(kMissionTypes.begin(), kMissionTypes.end(), type), kMissionTypes.end()) << type;
+                seen.insert(type);
             }
+    EXPECT_EQ(seen, std::set<std::string>(kMissionTypes.begin(), kMissionTypes.end()));
 }
 
 TEST(DailyLlama, ChangesWithTheDayAndEndsAtMidnightUtc)
