@@ -1,0 +1,117 @@
+// Loads the real QML offscreen with every subsystem wired, opens every registered panel and
+// closes it with the back key. Any QML warning or error fails the test.
+#include "app/App.h"
+#include "app/DialogPanelScript.h"
+#include "app/LoadingScript.h"
+#include "app/MainMenuScript.h"
+#include "app/Panel.h"
+#include "app/PanelRegistry.h"
+#include "app/PanelStackHandler.h"
+#include "app/Ui.h"
+#include "app/Wiring.h"
+#include "support/TestEnv.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QTest>
+
+using namespace lantern;
+using lantern::test::LanternTest;
+
+namespace {
+
+QStringList g_qmlProblems;
+QtMessageHandler g_previous = nullptr;
+
+void captureQmlMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const bool fromQml = message.contains(QLatin1String("qrc:/")) || message.contains(QLatin1String(".qml"))
+                      || (context.category && (QByteArray(context.category).startsWith("qt.qml") || QByteArray(context.category) == "js"));
+    if (type != QtDebugMsg && type != QtInfoMsg && fromQml) {
+        g_qmlProblems << message;
+    }
+    if (g_previous && qEnvironmentVariableIsSet("LANTERN_TEST_ECHO")) {
+        g_previous(type, context, message);
+    }
+}
+
+// Runs the event loop until `done` holds or the bound passes; virtual time moves along so the
+// app's own delays (which run on virtual time) pass too.
+template <class F>
+bool spinUntil(lantern::test::VirtualTime& time, F done, int boundMs = 15000)
+{
+    QElapsedTimer wall;
+    wall.start();
+    while (!done()) {
+        if (wall.elapsed() > boundMs) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        time.frames(1);
+    }
+    return true;
+}
+
+} // namespace
+
+class UiSmokeTest : public LanternTest {
+protected:
+    void SetUp() override
+    {
+        g_qmlProblems.clear();
+        g_previous = qInstallMessageHandler(captureQmlMessages);
+        makeApp();
+        wireAll(*app);
+        engine = loadUi(*app);
+        ASSERT_FALSE(engine->rootObjects().isEmpty()) << g_qmlProblems.join(QLatin1Char('\n')).toStdString();
+        window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
+        ASSERT_NE(window, nullptr);
+        app->loading().start();
+        time.advance(500);
+        ASSERT_TRUE(spinUntil(time, [&] { return app->mainScreenHasStarted(); }));
+    }
+    void TearDown() override
+    {
+        engine.reset();
+        qInstallMessageHandler(g_previous);
+        EXPECT_TRUE(g_qmlProblems.isEmpty()) << g_qmlProblems.join(QLatin1Char('\n')).toStdString();
+    }
+    void pressBack() { QTest::keyClick(window, Qt::Key_Escape); }
+
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow* window = nullptr;
+};
+
+TEST_F(UiSmokeTest, TheInformationDialogOpensAndTheBackKeyClosesIt)
+{
+    app->infoDialog().showPanel(QStringLiteral("Mission Help"), QStringLiteral("<b>Body</b>"));
+    ASSERT_TRUE(spinUntil(time, [&] { return app->infoDialog().panel()->isOpen(); }));
+    EXPECT_EQ(app->panels().depth(), 1);
+    pressBack();
+    ASSERT_TRUE(spinUntil(time, [&] { return app->infoDialog().panel()->atRest(); }));
+    EXPECT_FALSE(app->infoDialog().panel()->forward());
+    EXPECT_EQ(app->panels().depth(), 0);
+}
+
+TEST_F(UiSmokeTest, EveryRegisteredPanelOpensAndClosesWithTheBackKey)
+{
+    for (const auto& entry : app->registry().entries()) {
+        SCOPED_TRACE(entry.name.toStdString());
+        ASSERT_TRUE(app->registry().openByName(entry.name));
+        ASSERT_TRUE(spinUntil(time, [&] { return entry.panel->isOpen(); })) << "panel did not open";
+        pressBack();
+        ASSERT_TRUE(spinUntil(time, [&] { return entry.panel->atRest() && !entry.panel->forward(); })) << "panel did not close";
+        // Close whatever the panel opened on its own (a help dialog, say).
+        while (app->panels().depth() > 0) {
+            app->panels().backPressed();
+        }
+    }
+}
+
+TEST_F(UiSmokeTest, TheModeTitleSwitchesTheMenu)
+{
+    const bool before = app->mainMenu().pveMenu();
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(window->width() / 2, 40));
+    ASSERT_TRUE(spinUntil(time, [&] { return app->mainMenu().pveMenu() != before; }));
+}
