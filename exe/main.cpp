@@ -67,6 +67,17 @@ void runAutomation(App& app, const AppOptions& options, QQmlApplicationEngine& e
         }
         poll->stop();
         poll->deleteLater();
+        if (options.startupProbe) {
+            // The main screen's first frame: the next frame the window draws.
+            auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+            QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
+                std::printf("FIRST_MENU_FRAME\n");
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+            window->update();
+            return;
+        }
         if (options.mode == QLatin1String("pvp") && app.mainMenu().pveMenu()) {
             app.mainMenu().switchMenu();
         } else if (options.mode == QLatin1String("pve") && !app.mainMenu().pveMenu()) {

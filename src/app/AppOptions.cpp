@@ -20,7 +20,8 @@ bool AppOptions::parse(const QStringList& arguments, AppOptions& out, QString* e
     const QCommandLineOption screenshotDelay(QStringLiteral("screenshot-delay"), QStringLiteral("Delay before the screenshot."), QStringLiteral("MS"));
     const QCommandLineOption quitAfter(QStringLiteral("quit-after"), QStringLiteral("Quit after this many milliseconds."), QStringLiteral("MS"));
     const QCommandLineOption set(QStringLiteral("set"), QStringLiteral("Override one setting."), QStringLiteral("KEY=VALUE"));
-    parser.addOptions({dataDir, settings, server, logFile, listPanels, open, mode, screenshot, screenshotDelay, quitAfter, set});
+    const QCommandLineOption probe(QStringLiteral("startup-probe"), QStringLiteral("Print FIRST_MENU_FRAME when the menu's first frame is drawn, then exit."));
+    parser.addOptions({dataDir, settings, server, logFile, listPanels, open, mode, screenshot, screenshotDelay, quitAfter, set, probe});
     if (!parser.parse(arguments)) {
         if (error) *error = parser.errorText();
         return false;
@@ -38,6 +39,7 @@ bool AppOptions::parse(const QStringList& arguments, AppOptions& out, QString* e
     out.mode = parser.value(mode);
     out.screenshot = parser.value(screenshot);
     out.sets = parser.values(set);
+    out.startupProbe = parser.isSet(probe);
     bool ok = true;
     if (parser.isSet(screenshotDelay)) {
         out.screenshotDelayMs = parser.value(screenshotDelay).toInt(&ok);

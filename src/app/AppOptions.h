@@ -18,6 +18,7 @@ struct AppOptions {
     int screenshotDelayMs = -1;
     int quitAfterMs = -1;
     QStringList sets;       // key=value settings overrides
+    bool startupProbe = false; // print FIRST_MENU_FRAME at the first frame of the menu and exit
 
     /// Parses the arguments (argv[0] first). On a usage error returns false with a message.
     static bool parse(const QStringList& arguments, AppOptions& out, QString* error);
