@@ -1,0 +1,141 @@
+"""The picture manifest: for each shipped picture folder, the picture names that the data sets refer
+to, with hints (kind, rarity, class...) for drawing a fitting placeholder."""
+
+from common import RARITIES
+from generic import LOCAL_RARITIES
+from heroes import CLASS_NAMES
+from monsters import monster_icon
+from pvp import bp_item_icons
+from squads import PERSONALITIES, personality_icon
+from weapons import CATEGORIES
+
+# Pictures that the app's own tables name in the shared folder.
+REWARD_ICONS = ["VBucks", "Survivor", "Leader", "Defender", "MiniLlama", "Heroes", "PureDropOfRain",
+                "EyeOfTheStorm", "LightningInABottle", "StormShard", "PerkUp-Legendary", "PerkUp-Epic",
+                "PerkUp-Rare", "PerkUp-Uncommon", "PerkUp-Generic", "Schematic", "HeroXP", "SurvivorXP",
+                "SchematicXP", "Transform", "PerkUp-Water", "PerkUp-Nature", "PerkUp-Fire"]
+BOOK_ICONS = ["LlamaIcon", "SkillPoint", "heroes", "PeopleManual", "traps", "Weapons", "Flux-Legendary",
+              "Flux-Epic", "Flux-Rare", "Gold", "xpboostgift", "xpboost", "people"]
+PLACEHOLDERS = ["NA", "unknown", "loading"]
+CURRENCY_ICONS = ["vbucks", "icon_vip", "icon_fip"]
+DEBUG_TOPIC_ICON = "SupportIcon"
+TRAP_TYPES = ["Wall", "Ceiling", "Floor"]
+
+
+class Manifest:
+    def __init__(self):
+        self.folders = {}
+
+    def add(self, folder, name, kind, server_only=False, **hints):
+        """Lists a picture; one that only the server's newer data names is marked so, since the app
+        downloads it instead of finding it shipped."""
+        entries = self.folders.setdefault(folder, {})
+        entry = entries.get(name)
+        if entry is None:
+            entry = entries[name] = {"name": name, "kind": kind}
+            entry.update(hints)
+            if server_only:
+                entry["serverOnly"] = True
+        elif not server_only:
+            entry.pop("serverOnly", None)
+
+    def names(self, folder):
+        return set(self.folders.get(folder, {}))
+
+    def to_json(self):
+        return {folder: [entries[n] for n in sorted(entries)] for folder, entries in sorted(self.folders.items())}
+
+
+def _rarity_name(n):
+    return RARITIES[n].lower()
+
+
+def _add_heroes(m, heroes, server_only=False):
+    extra = {"server_only": server_only}
+    for h in heroes["heroes"]:
+        m.add("Images/Heroes/", h["img"], h["cls"].lower(), rarity=_rarity_name(max(h["rarities"])), **extra)
+    for p in heroes["perks"]:
+        m.add("Images/PerkIcons/", p["img"], "hero perk", category=p["category"], **extra)
+    for c in heroes["classes"]:
+        for p in c["perks"]:
+            m.add("Images/PerkIcons/", p["img"], "class perk", cls=c["name"].lower(), **extra)
+        for a in c["abilities"]:
+            m.add("Images/PerkIcons/", a["img"], "ability", cls=c["name"].lower(), **extra)
+    for t in heroes["teamPerks"]:
+        m.add("Images/PerkIcons/", t["img"], "team perk", **extra)
+
+
+def _add_traps(m, traps, server_only=False):
+    extra = {"server_only": server_only}
+    for t in traps:
+        kind = t["type"].lower() if t["type"] in ("Wall", "Ceiling") else "floor"
+        m.add("Images/Traps/", t["img"], kind + " trap", rarity=t["versions"][-1]["rarity"].lower(), **extra)
+
+
+def build_manifest(d, server):
+    """`d` holds the shipped records by set name, `server` the server's newer copies."""
+    m = Manifest()
+    m.add("Images/Heroes/", "NA", "placeholder")
+    _add_heroes(m, d["heroesv2"])
+    _add_heroes(m, server["heroesv2"], server_only=True)
+    _add_traps(m, d["traps"])
+    _add_traps(m, server["traps"], server_only=True)
+    for t in d["monsters"]:
+        threat = t["text"].split("\n")[0].split(": ")[1].lower()
+        m.add("Images/Monsters/", monster_icon(t["title"]), "monster", rarity=threat)
+    for r in d["resources"]:
+        m.add("Images/Resources/", r["img"], "resource", rarity=r["rarity"].lower())
+    for entry in d["missionicons"]:
+        m.add("Images/Missions/", entry["icon"], "mission", group="(group)" in entry["name"])
+    for entry in server["missionicons"]:
+        m.add("Images/Missions/", entry["icon"], "mission", group="(group)" in entry["name"], server_only=True)
+    for weapon_types, only in ((d["pvpweps"], False), (server["pvpweps"], True)):
+        for wtype in weapon_types:
+            for w in wtype["weapons"]:
+                m.add("Images/pvpweps/", w["img"], "pvp weapon", category=wtype["name"], server_only=only)
+    for it in d["pvpitems"]:
+        m.add("Images/BR/", it["img"], "pvp item", rarity=it["rarity"])
+    for bp, only in ((d["bpdata"], False), (server["bpdata"], True)):
+        for icon in bp_item_icons(bp):
+            m.add("Images/BP/", icon, "battle pass item", type=icon.split("_")[1], server_only=only)
+    for app in d["qorvudev"]["apps"]:
+        m.add("Images/ContactApps/", app["icon"], "app", color="#" + app["color"])
+    for contact in d["qorvudev"]["contacts"]:
+        m.add("Images/ContactApps/", contact["icon"], "contact")
+
+    for name in PLACEHOLDERS:
+        m.add("Images/Shared/", name, "placeholder")
+    for name in REWARD_ICONS + BOOK_ICONS:
+        m.add("Images/Shared/", name, "reward")
+    for name in CURRENCY_ICONS:
+        m.add("Images/Shared/", name, "currency")
+    for cls in CLASS_NAMES:
+        m.add("Images/Shared/", "Hero-" + cls, "hero class", cls=cls.lower())
+    for kind in TRAP_TYPES:
+        m.add("Images/Shared/", "Trap-" + kind, "trap type", type=kind.lower())
+    topics = d["topics"]
+    for group in ("llamaTopics", "lowAlertTopics", "highAlertTopics", "stormTopics", "groupTopics"):
+        for t in topics[group]:
+            m.add("Images/Shared/", t["icon"], "topic")
+    m.add("Images/Shared/", DEBUG_TOPIC_ICON, "topic")
+    for layer in d["mapmarkers"]:
+        m.add("Images/Shared/", layer["icon"], "map marker")
+        for group in layer["markers"]:
+            m.add("Images/Shared/", group["icon"], "map marker")
+    for rarity in LOCAL_RARITIES:
+        m.add("Images/UI/", "rarity-" + rarity, "rarity card", rarity=rarity)
+
+    for category in CATEGORIES:
+        m.add("Images/ItemTypes/", category, "weapon category", category=category)
+    for w in d["stw_weapons"]:
+        if w["ammoType"]:
+            m.add("Images/Ammo/", w["ammoType"], "ammo")
+    for group in d["mythicleads"]:
+        m.add("Images/Jobs/", group["img"], "job", category=group["category"])
+        for lead in group["leaders"]:
+            m.add("Images/Personalities/", lead["personality"], "personality")
+    for personality in PERSONALITIES:
+        m.add("Images/Personalities/", personality_icon(personality), "personality")
+    for group in d["defenders"]:
+        m.add("Images/Defenders/", group["img"], "defender", category=group["category"])
+    return m
