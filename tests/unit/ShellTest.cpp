@@ -157,6 +157,11 @@ struct ImCase {
     const char* text;
 };
 
+void PrintTo(const ImCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ImportantMessageTest : public ShellTest, public ::testing::WithParamInterface<ImCase> {};
 
 TEST_P(ImportantMessageTest, ShowsOnlyWhenItsConditionsHold)
