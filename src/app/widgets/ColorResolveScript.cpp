@@ -1,0 +1,138 @@
+#include "app/widgets/ColorResolveScript.h"
+
+#include "platform/Log.h"
+
+#include <QHash>
+#include <array>
+
+namespace lantern {
+namespace {
+
+    const QString kCategory = QStringLiteral("widgets");
+
+    // The lower-case keys of rarities 0..5 and their display names.
+    constexpr std::array<const char*, 6> kRarityKeys = { "common", "uncommon", "rare", "epic", "legendary", "mythic" };
+    constexpr std::array<const char*, 6> kRarityNames = { "Common", "Uncommon", "Rare", "Epic", "Legendary", "Mythic" };
+
+    // One table per process: every caller sees the set last handed over.
+    struct ColorTable {
+        QColor fallback { QString::fromLatin1(ColorResolveScript::kFallbackColor) };
+        ColorEntry fallbackData;
+        bool fallbackDataSet = false;
+        QHash<QString, QColor> rarityColors;
+        QHash<QString, ColorEntry> rarityColorData;
+    };
+
+    ColorTable& table()
+    {
+        static ColorTable t;
+        return t;
+    }
+
+    int hexByte(const QString& text, int at, bool* ok)
+    {
+        return text.mid(at, 2).toInt(ok, 16);
+    }
+
+} // namespace
+
+std::optional<QColor> ColorResolveScript::parseHtmlColor(const QString& text)
+{
+    if (text.startsWith(QLatin1Char('#'))) {
+        if (text.size() != 7 && text.size() != 9) {
+            return std::nullopt;
+        }
+        bool ok = true;
+        int channels[4] = { 0, 0, 0, 255 };
+        for (int i = 0; i < (text.size() - 1) / 2 && ok; ++i) {
+            channels[i] = hexByte(text, 1 + 2 * i, &ok);
+        }
+        if (!ok) {
+            return std::nullopt;
+        }
+        return QColor(channels[0], channels[1], channels[2], channels[3]);
+    }
+    if (!text.isEmpty() && QColor::isValidColor(text)) {
+        return QColor(text);
+    }
+    return std::nullopt;
+}
+
+void ColorResolveScript::SetColorData(const std::vector<ColorEntry>& list)
+{
+    ColorTable& t = table();
+    if (!t.fallbackDataSet && !list.empty()) {
+        t.fallbackData = list.front();
+        t.fallbackDataSet = true;
+    }
+    QHash<QString, QColor> colors;
+    QHash<QString, ColorEntry> data;
+    for (const ColorEntry& entry : list) {
+        colors.insert(entry.rarity, parseHtmlColor(entry.color).value_or(QColor(0, 0, 0, 0)));
+        data.insert(entry.rarity, entry);
+    }
+    t.rarityColors = std::move(colors);
+    t.rarityColorData = std::move(data);
+}
+
+QColor ColorResolveScript::getColorForRarity(const QString& name)
+{
+    const ColorTable& t = table();
+    const auto it = t.rarityColors.constFind(name.toLower());
+    if (it == t.rarityColors.cend()) {
+        Log::debug(kCategory, QStringLiteral("Failed to Resolve Color: ") + name);
+        return t.fallback;
+    }
+    return *it;
+}
+
+QColor ColorResolveScript::getColorForRarity(int n)
+{
+    if (n < 0 || n >= int(kRarityKeys.size())) {
+        return table().fallback;
+    }
+    return getColorForRarity(QString::fromLatin1(kRarityKeys[size_t(n)]));
+}
+
+QColor ColorResolveScript::getGalleryColorForRarity(const QString& name)
+{
+    return getColorForRarity(name);
+}
+
+ColorEntry ColorResolveScript::getColorDataForRarity(const QString& name)
+{
+    const ColorTable& t = table();
+    const auto it = t.rarityColorData.constFind(name.toLower());
+    if (it == t.rarityColorData.cend()) {
+        Log::debug(kCategory, QStringLiteral("Failed to Resolve Color: ") + name);
+        return t.fallbackData;
+    }
+    return *it;
+}
+
+int ColorResolveScript::getIntForRarity(const QString& name)
+{
+    for (size_t i = 0; i < kRarityNames.size(); ++i) {
+        if (name == QLatin1String(kRarityNames[i])) {
+            return int(i);
+        }
+    }
+    Log::debug(kCategory, QStringLiteral("Failed to Resolve Rarity String to Int: ") + name);
+    return -1;
+}
+
+QString ColorResolveScript::getRarityForRarityInt(int n)
+{
+    if (n < 0 || n >= int(kRarityNames.size())) {
+        Log::debug(kCategory, QStringLiteral("Failed to Resolve Rarity String from Int: ") + QString::number(n));
+        return QString::fromLatin1(kRarityNames[0]);
+    }
+    return QString::fromLatin1(kRarityNames[size_t(n)]);
+}
+
+void ColorResolveScript::resetForTests()
+{
+    table() = ColorTable {};
+}
+
+} // namespace lantern
