@@ -14,6 +14,9 @@ void wireAll(App& app)
 {
     // Subsystems first, the shell last: its start step applies the stored mode, which loads that
     // mode's data through the store the subsystems have wired.
+    wireData(app);
+    wireImages(app);
+    wireMissions(app);
     wireShell(app);
 }
 

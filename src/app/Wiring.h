@@ -7,6 +7,9 @@ class App;
 /// Wires every subsystem into the app, one small function per subsystem.
 void wireAll(App& app);
 
+void wireData(App& app);
+void wireImages(App& app);
+void wireMissions(App& app);
 void wireShell(App& app);
 
 } // namespace lantern

@@ -3,6 +3,7 @@
 #include "app/Records.h"
 #include "data/DataStoreApi.h"
 #include "data/HandOverTable.h"
+#include "platform/Json.h"
 
 #include <QMap>
 #include <QObject>
@@ -16,6 +17,8 @@
 namespace lantern {
 
 class CosmeticsCatalogue;
+struct CosmeticsData;
+struct UpcomingData;
 class Device;
 class FileStore;
 class FirebaseControl;
@@ -48,7 +51,6 @@ public:
     static constexpr const char* kMyWeaponsList = "MyWeaponsListScript.initList";
     static constexpr const char* kTrapList = "TrapListScript.initList";
     static constexpr const char* kMyTrapsList = "MyTrapsListScript.initList";
-    static constexpr const char* kSupporterTicker = "SupporterTickerScript";
 
     // Steps of the PvE group load that hand nothing over themselves; their consumers read the
     // kept lists through the getters. They run in this order, after the traps and the lists.
@@ -146,7 +148,7 @@ Q_SIGNALS:
 private:
     struct Kept;
 
-    template <class P, class Fn> bool addConsumer(const QString& point, const QString& slot, Fn fn)
+    template <class P> bool addConsumer(const QString& point, const QString& slot, std::function<void(const P&)> fn)
     {
         if (!fn) {
             return false;
@@ -155,14 +157,24 @@ private:
             point, typeid(P), slot, [f = std::move(fn)](const void* data) { f(*static_cast<const P*>(data)); });
     }
 
-    // Loading (see DataControlScript.cpp).
-    template <class Doc> Doc loadDocument(const QString& fileName, bool log, bool alwaysLogBundled = false);
+    struct VideoSetPayload {
+        const std::vector<SimpleYTEntry>& list;
+        const QString& cosmeticType;
+    };
+
+    // Loading (see DataControlScript.cpp). Every versioned load records its version and writes
+    // the update-log lines; `log` off keeps only the " :Persisted" line and failure messages.
+    template <class Doc> Doc loadVersionedDocument(const QString& fileName, bool log);
+    template <class T> DataHolder<T> loadData(const QString& fileName, bool log);
     template <class T> std::vector<T> loadList(const QString& fileName, bool log);
     template <class T> std::vector<T> loadArray(const QString& set);
-    template <class T> void reloadList(const QString& set, bool pvpLoad = false);
-    template <class T> void reloadSingle(const QString& set);
+    CosmeticsData loadCosmeticsData(const QString& fileName);
+    UpcomingData loadUpcomingCosmeticsData();
+    template <class T> void updateList(const QString& set);
+    template <class T> void updateSingle(const QString& set);
     void declareHandOvers();
     void loadMultiLangs();
+    LangTexts loadLangTexts(const QString& base, const QStringList& languages);
 
     // Update operations: load a set with logging on and hand it over.
     void updateColors();

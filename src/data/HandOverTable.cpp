@@ -42,14 +42,20 @@ bool HandOverTable::add(
     return true;
 }
 
-void HandOverTable::run(const QString& point, const void* data, bool pvpLoad) const
+void HandOverTable::runErased(const QString& point, std::type_index payload, const void* data, bool pvpLoad) const
 {
     const auto it = m_points.find(point);
     if (it == m_points.end()) {
         return;
     }
     const Point& p = it->second;
-    for (const Consumer& c : p.consumers) {
+    if (p.payload != payload) {
+        Log::error(QStringLiteral("data"), QStringLiteral("Wrong record type handed over to ") + point);
+        return;
+    }
+    // A copy, so that a consumer that registers another one while it runs does not disturb this run.
+    const std::vector<Consumer> consumers = p.consumers;
+    for (const Consumer& c : consumers) {
         const bool pvpSlot = c.order < int(p.places.size()) && p.places[size_t(c.order)].occasion == Occasion::PvPLoad;
         if (pvpSlot == pvpLoad) {
             c.fn(data);

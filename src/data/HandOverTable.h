@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <functional>
 #include <map>
 #include <typeindex>
@@ -11,12 +10,12 @@ namespace lantern {
 
 /// The consumers of each hand-over point of the data store: a data set, a language map or a
 /// step of a group load. Each point carries one payload type. Points with several consumers in a
-/// fixed order name their places; a consumer that names a slot runs at that slot's place, the
-/// others run after every named slot, each in registration order. Handing over to a point
-/// without consumers costs a map look-up.
+/// fixed order name their places; a consumer that names a place runs there, the others run
+/// after every named place, each in registration order. Handing over to a point without
+/// consumers costs a map look-up.
 class HandOverTable {
 public:
-    /// When a slot runs: at every hand-over, or only when the PvP group is loaded.
+    /// When a place runs: at every hand-over, or only when the PvP group is loaded.
     enum class Occasion { Always, PvPLoad };
     struct Slot {
         QString name;
@@ -27,23 +26,25 @@ public:
     [[nodiscard]] bool isDeclared(const QString& point) const { return m_points.count(point) != 0; }
 
     /// Adds a consumer; refuses (and says why in the developer log) an unknown point, a payload
-    /// of the wrong type or an unknown slot.
-    bool add(const QString& point, std::type_index payload, const QString& slot, std::function<void(const void*)> fn);
+    /// of the wrong type or an unknown place.
+    bool add(const QString& point, std::type_index payload, const QString& place, std::function<void(const void*)> fn);
 
-    /// Runs the point's consumers for `data` (a pointer to the payload). A PvP load runs only the
-    /// PvP-load places; every other hand-over runs all the rest.
-    void run(const QString& point, const void* data, bool pvpLoad = false) const;
-
+    /// Runs the point's consumers with `data`. A PvP load runs only the PvP-load places; every
+    /// other hand-over runs all the rest.
     template <class P> void run(const QString& point, const P& data, bool pvpLoad = false) const
     {
-        run(point, static_cast<const void*>(&data), pvpLoad);
+        runErased(point, typeid(P), &data, pvpLoad);
     }
+    /// Runs the consumers of a step, a point without payload.
+    void runStep(const QString& point) const { runErased(point, typeid(void), nullptr, false); }
 
     [[nodiscard]] int consumerCount(const QString& point) const;
 
 private:
+    void runErased(const QString& point, std::type_index payload, const void* data, bool pvpLoad) const;
+
     struct Consumer {
-        int order = 0; // slot index; the unnamed ones come after all places
+        int order = 0; // place index; the unnamed ones come after all places
         std::function<void(const void*)> fn;
     };
     struct Point {
