@@ -44,6 +44,22 @@ PanelFrame {
                 horizontalAlignment: Text.AlignHCenter
             }
             Row {
+                visible: root.hasUpdates && updates.busy
+                spacing: Theme.gap
+                anchors.horizontalCenter: parent.horizontalCenter
+                BusyIndicator {
+                    width: 80
+                    height: 80
+                    running: parent.visible
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Checking for updates…"
+                    color: Theme.textDim
+                    font.pixelSize: Theme.fontSmall
+                }
+            }
+            Row {
                 visible: root.hasUpdates
                 spacing: Theme.gap
                 anchors.horizontalCenter: parent.horizontalCenter
