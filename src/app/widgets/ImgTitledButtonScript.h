@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/DialogPanelScript.h"
+#include "app/Records.h"
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+
+namespace lantern {
+
+/// One picture row of the resources list: the resource's name, its shipped picture and a frame
+/// in its rarity's colour; a tap opens the information dialog with what it is used for, where
+/// it comes from and its tiers.
+class ImgTitledButtonScript : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString image READ image CONSTANT)
+    Q_PROPERTY(QColor frameColor READ frameColor CONSTANT)
+public:
+    explicit ImgTitledButtonScript(DialogPanelScript* infoDialog, QObject* parent = nullptr);
+
+    void init(const Resource& resource);
+    Q_INVOKABLE void clicked();
+
+    /// The dialog body: "Used for: " with the uses, "Obtained from: " with the sources and, when
+    /// there are any, "Tiers: " with the tiers, one " - " line each.
+    [[nodiscard]] static QString infoText(const Resource& resource);
+    /// The address of a shipped resource picture; empty for a name that could
+    /// leave the pictures folder.
+    [[nodiscard]] static QString imageUrl(const QString& img);
+
+    [[nodiscard]] QString title() const { return m_resource.name; }
+    [[nodiscard]] QString image() const { return m_image; }
+    [[nodiscard]] QColor frameColor() const { return m_frameColor; }
+
+private:
+    QPointer<DialogPanelScript> m_infoDialog;
+    Resource m_resource;
+    QString m_image;
+    QColor m_frameColor;
+};
+
+} // namespace lantern

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+
+namespace lantern {
+
+class Scheduler;
+
+/// The frame-rate label: a smoothed frame time, shown as whole frames per second.
+class ShowFPS : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString fpsText READ fpsText NOTIFY fpsTextChanged)
+public:
+    explicit ShowFPS(Scheduler& scheduler, QObject* parent = nullptr);
+
+    /// One frame of `dtSeconds` passed.
+    void update(double dtSeconds);
+
+    [[nodiscard]] QString fpsText() const { return m_fpsText; }
+    [[nodiscard]] double deltaTime() const { return m_deltaTime; }
+
+Q_SIGNALS:
+    void fpsTextChanged();
+
+private:
+    double m_deltaTime = 0;
+    QString m_fpsText;
+};
+
+} // namespace lantern
