@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+class QQmlEngine;
+
 namespace lantern {
 
 class AnalyticsSink;
@@ -102,6 +104,9 @@ public:
     void onMainScreenStart(std::function<void()> step);
     Q_INVOKABLE void mainScreenStarted();
     [[nodiscard]] bool mainScreenHasStarted() const { return m_started; }
+
+    /// Steps run on every QML engine before it loads the views (image providers and the like).
+    std::vector<std::function<void(QQmlEngine&)>> engineSetup;
 
     /// Ties a piece of state to the app's lifetime.
     template <class T>

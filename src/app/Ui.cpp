@@ -23,6 +23,9 @@ std::unique_ptr<QQmlApplicationEngine> loadUi(App& app)
     for (auto it = exposed.begin(); it != exposed.end(); ++it) {
         ctx->setContextProperty(it.key(), it.value());
     }
+    for (const auto& setup : app.engineSetup) {
+        setup(*engine);
+    }
     engine->addImportPath(QStringLiteral("qrc:/"));
     engine->load(mainQmlUrl());
     return engine;

@@ -1,0 +1,524 @@
+#include "images/SpriteResolver.h"
+
+#include "images/ImageCache.h"
+#include "images/PictureRegistry.h"
+#include "images/Records.h"
+#include "platform/FileStore.h"
+
+#include <QColor>
+#include <QHash>
+#include <QPointer>
+#include <QUrl>
+#include <utility>
+
+namespace lantern {
+namespace {
+
+    const QString kNASmall = QStringLiteral("Images/Shared/NA");
+    const QString kNABig = QStringLiteral("Images/Heroes/NA");
+    const QString kUnknown = QStringLiteral("Images/Shared/unknown");
+    const QString kLoading = QStringLiteral("Images/Shared/loading");
+    const QString kUncommonCard = QStringLiteral("Images/UI/rarity-uncommon");
+
+    /// A rarity card that was resolved once: its picture and where QML finds it.
+    struct Card {
+        QImage picture;
+        QString source;
+    };
+
+    /// Everything the resolver remembers for the run.
+    struct Shared {
+        QPointer<ImageCache> cache;
+        QHash<QString, IconDescriptor> missionIcons;
+        QHash<QString, QImage> placeholders;
+        QHash<QString, QImage> sharedImageCache;
+        QHash<QString, Card> rarityMap;
+    };
+
+    Shared& shared()
+    {
+        static Shared state;
+        return state;
+    }
+
+    ImageCache* cache()
+    {
+        return shared().cache ? shared().cache.data() : ImageCache::GetInstance();
+    }
+
+    // A name from a data set names one picture inside its folder and nothing else.
+    bool isPictureName(const QString& name)
+    {
+        if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
+            return false;
+        }
+        for (const QChar c : name) {
+            if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':')
+                || c.category() == QChar::Other_Control) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // A full picture path such as "Images/Shared/VBucks": inside "Images/", no step upwards.
+    bool isPicturePath(const QString& path)
+    {
+        if (!path.startsWith(QLatin1String("Images/"))) {
+            return false;
+        }
+        const QStringList parts = path.split(QLatin1Char('/'));
+        for (const QString& part : parts) {
+            if (!isPictureName(part)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    QImage placeholder(const QString& path)
+    {
+        auto& held = shared().placeholders;
+        auto it = held.find(path);
+        if (it == held.end()) {
+            QImage picture = SpriteResolver::loadShipped(path).value_or(QImage());
+            if (picture.isNull()) {
+                // A package without its placeholder still shows a neutral square, never nothing.
+                picture = QImage(64, 64, QImage::Format_ARGB32_Premultiplied);
+                picture.fill(QColor(0x80, 0x80, 0x80, 0x80));
+            }
+            it = held.insert(path, picture);
+        }
+        return it.value();
+    }
+
+    /// Where an icon getter found its picture.
+    struct Found {
+        enum class Where { Shipped, Downloaded, Placeholder } where;
+        QString path; // shipped path or placeholder path
+    };
+
+    // The icon getters' order: shipped, then downloaded, then the placeholder.
+    Found findIcon(const QString& folder, const QString& name, const QString& fallback)
+    {
+        if (isPictureName(name) && SpriteResolver::isShipped(folder + name)) {
+            return { Found::Where::Shipped, folder + name };
+        }
+        if (ImageCache* c = cache(); c && c->iconAvailable(name)) {
+            return { Found::Where::Downloaded, {} };
+        }
+        return { Found::Where::Placeholder, fallback };
+    }
+
+    QImage iconPicture(const QString& folder, const QString& name, const QString& fallback)
+    {
+        const Found found = findIcon(folder, name, fallback);
+        switch (found.where) {
+        case Found::Where::Shipped:
+            if (auto picture = SpriteResolver::loadShipped(found.path)) {
+                return *picture;
+            }
+            break;
+        case Found::Where::Downloaded:
+            if (auto picture = cache()->GetIconBackgroundDownload(name)) {
+                return *picture;
+            }
+            break;
+        case Found::Where::Placeholder:
+            break;
+        }
+        return placeholder(fallback);
+    }
+
+    QString iconSource(const QString& folder, const QString& name, const QString& fallback)
+    {
+        const Found found = findIcon(folder, name, fallback);
+        return found.where == Found::Where::Downloaded ? PictureRegistry::iconSource(name)
+                                                       : SpriteResolver::sourceFor(found.path);
+    }
+
+    const QString kTraps = QStringLiteral("Images/Traps/");
+    const QString kMonsters = QStringLiteral("Images/Monsters/");
+    const QString kShared = QStringLiteral("Images/Shared/");
+    const QString kPerks = QStringLiteral("Images/PerkIcons/");
+    const QString kHeroes = QStringLiteral("Images/Heroes/");
+    const QString kPvpWeapons = QStringLiteral("Images/pvpweps/");
+    const QString kBRItems = QStringLiteral("Images/BR/");
+    const QString kBPItems = QStringLiteral("Images/BP/");
+    const QString kMissions = QStringLiteral("Images/Missions/");
+    const QString kResources = QStringLiteral("Images/Resources/");
+    const QString kUI = QStringLiteral("Images/UI/");
+
+    QString rarityKey(const QString& rarity)
+    {
+        return QStringLiteral("rarity-") + rarity.toLower();
+    }
+
+} // namespace
+
+void SpriteResolver::setImageCache(ImageCache* imageCache)
+{
+    shared().cache = imageCache;
+}
+
+void SpriteResolver::resetForTests()
+{
+    shared() = Shared {};
+}
+
+// ---- placeholders ------------------------------------------------------------------------------
+
+QImage SpriteResolver::GetNASpriteSmall()
+{
+    return placeholder(kNASmall);
+}
+QImage SpriteResolver::GetNASpriteBig()
+{
+    return placeholder(kNABig);
+}
+QImage SpriteResolver::GetUnknown()
+{
+    return placeholder(kUnknown);
+}
+QImage SpriteResolver::GetLoading()
+{
+    return placeholder(kLoading);
+}
+QString SpriteResolver::GetNASpriteSmallSource()
+{
+    return sourceFor(kNASmall);
+}
+QString SpriteResolver::GetNASpriteBigSource()
+{
+    return sourceFor(kNABig);
+}
+QString SpriteResolver::GetUnknownSource()
+{
+    return sourceFor(kUnknown);
+}
+QString SpriteResolver::GetLoadingSource()
+{
+    return sourceFor(kLoading);
+}
+
+// ---- icons -----------------------------------------------------------------------------------
+
+QImage SpriteResolver::GetTrapIcon(const QString& image)
+{
+    return iconPicture(kTraps, image, kNASmall);
+}
+QImage SpriteResolver::GetMonsterIcon(const QString& image)
+{
+    return iconPicture(kMonsters, image, kNASmall);
+}
+QImage SpriteResolver::GetPerkIcon(const QString& image)
+{
+    return iconPicture(kPerks, image, kNASmall);
+}
+QImage SpriteResolver::GetHeroIcon(const QString& image)
+{
+    return iconPicture(kHeroes, image, kNABig);
+}
+QImage SpriteResolver::GetBRWeapon(const QString& image)
+{
+    return iconPicture(kPvpWeapons, image, kUnknown);
+}
+QImage SpriteResolver::GetBRItem(const QString& image)
+{
+    return iconPicture(kBRItems, image, kUnknown);
+}
+QImage SpriteResolver::GetBPItem(const QString& image)
+{
+    return iconPicture(kBPItems, image, kUnknown);
+}
+QImage SpriteResolver::GetMissionIcon(const QString& image)
+{
+    return iconPicture(kMissions, image, kUnknown);
+}
+
+QString SpriteResolver::GetTrapIconSource(const QString& image)
+{
+    return iconSource(kTraps, image, kNASmall);
+}
+QString SpriteResolver::GetMonsterIconSource(const QString& image)
+{
+    return iconSource(kMonsters, image, kNASmall);
+}
+QString SpriteResolver::GetPerkIconSource(const QString& image)
+{
+    return iconSource(kPerks, image, kNASmall);
+}
+QString SpriteResolver::GetHeroIconSource(const QString& image)
+{
+    return iconSource(kHeroes, image, kNABig);
+}
+QString SpriteResolver::GetBRWeaponSource(const QString& image)
+{
+    return iconSource(kPvpWeapons, image, kUnknown);
+}
+QString SpriteResolver::GetBRItemSource(const QString& image)
+{
+    return iconSource(kBRItems, image, kUnknown);
+}
+QString SpriteResolver::GetBPItemSource(const QString& image)
+{
+    return iconSource(kBPItems, image, kUnknown);
+}
+QString SpriteResolver::GetMissionIconSource(const QString& image)
+{
+    return iconSource(kMissions, image, kUnknown);
+}
+
+// Shared icons repeat across many rows, so a downloaded one is decoded once and kept.
+QImage SpriteResolver::GetSharedIcon(const QString& image)
+{
+    if (isPictureName(image)) {
+        if (auto picture = loadShipped(kShared + image)) {
+            return *picture;
+        }
+    }
+    auto& held = shared().sharedImageCache;
+    if (const auto it = held.constFind(image); it != held.constEnd()) {
+        return it.value();
+    }
+    if (ImageCache* c = cache()) {
+        if (auto picture = c->GetIconBackgroundDownload(image)) {
+            held.insert(image, *picture);
+            return *picture;
+        }
+    }
+    return GetNASpriteSmall();
+}
+
+QString SpriteResolver::GetSharedIconSource(const QString& image)
+{
+    if (isPictureName(image) && isShipped(kShared + image)) {
+        return sourceFor(kShared + image);
+    }
+    if (shared().sharedImageCache.contains(image)) {
+        return PictureRegistry::iconSource(image);
+    }
+    return iconSource(kShared, image, kNASmall);
+}
+
+// ---- shipped pictures ----------------------------------------------------------------------------
+
+QImage SpriteResolver::GetSpriteOrUnknown(const QString& path)
+{
+    return loadShipped(path).value_or(GetUnknown());
+}
+
+QString SpriteResolver::GetSpriteOrUnknownSource(const QString& path)
+{
+    return isShipped(path) ? sourceFor(path) : GetUnknownSource();
+}
+
+QString SpriteResolver::sourceFor(const QString& picturePath)
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("qrc"));
+    url.setPath(QLatin1Char('/') + picturePath + QStringLiteral(".png"));
+    return url.toString(QUrl::FullyEncoded);
+}
+
+bool SpriteResolver::isShipped(const QString& picturePath)
+{
+    return isPicturePath(picturePath) && FileStore::resourceExists(picturePath + QStringLiteral(".png"));
+}
+
+std::optional<QImage> SpriteResolver::loadShipped(const QString& picturePath)
+{
+    if (!isPicturePath(picturePath)) {
+        return std::nullopt;
+    }
+    QImage picture(QStringLiteral(":/") + picturePath + QStringLiteral(".png"));
+    if (picture.isNull()) {
+        return std::nullopt;
+    }
+    return picture;
+}
+
+// ---- resources -----------------------------------------------------------------------------------
+
+QString SpriteResolver::GetResourceSpriteName(const QString& name)
+{
+    // The game's internal ingredient identifiers and alternative names, by display name.
+    static const QHash<QString, QString> displayNames = {
+        { QStringLiteral("Stringy Twine"), QStringLiteral("Twine") },
+        { QStringLiteral("ingredient_rare_mechanism"), QStringLiteral("rotating gizmo") },
+        { QStringLiteral("ingredient_mechanical_parts_t01"), QStringLiteral("Mechanical Parts") },
+        { QStringLiteral("ingredient_ore_alloy"), QStringLiteral("rough ore") },
+        { QStringLiteral("ingredient_ore_copper"), QStringLiteral("copper") },
+        { QStringLiteral("ingredient_duct_tape"), QStringLiteral("duct tape") },
+        { QStringLiteral("ingredient_planks"), QStringLiteral("planks") },
+        { QStringLiteral("(Quality) Ore"), QStringLiteral("Copper") },
+        { QStringLiteral("ingredient_rare_powercell"), QStringLiteral("active powercell") },
+        { QStringLiteral("ingredient_blastpowder"), QStringLiteral("blast powder") },
+        { QStringLiteral("ingredient_batteries"), QStringLiteral("batteries") },
+        { QStringLiteral("ingredient_powder_t01"), QStringLiteral("mineral powder") },
+        { QStringLiteral("ingredient_crystal_quartz"), QStringLiteral("quartz crystal") },
+        { QStringLiteral("ingredient_twine_t01"), QStringLiteral("twine") },
+    };
+    QString plain = name;
+    plain.remove(QLatin1Char('\''));
+    return displayNames.value(plain, plain).toLower();
+}
+
+std::optional<QImage> SpriteResolver::GetResourceSprite(const QString& name)
+{
+    return loadShipped(kResources + GetResourceSpriteName(name));
+}
+
+std::optional<QString> SpriteResolver::GetResourceSpriteSource(const QString& name)
+{
+    const QString path = kResources + GetResourceSpriteName(name);
+    return isShipped(path) ? std::optional<QString>(sourceFor(path)) : std::nullopt;
+}
+
+// ---- rarity cards --------------------------------------------------------------------------------
+
+const QStringList& SpriteResolver::localRarities()
+{
+    static const QStringList rarities = {
+        QStringLiteral("uncommon"),
+        QStringLiteral("common"),
+        QStringLiteral("rare"),
+        QStringLiteral("epic"),
+        QStringLiteral("legendary"),
+        QStringLiteral("mythic"),
+        QStringLiteral("marvel"),
+        QStringLiteral("dc"),
+        QStringLiteral("dark"),
+        QStringLiteral("lava"),
+        QStringLiteral("frozen"),
+        QStringLiteral("star_wars"),
+        QStringLiteral("slurp"),
+        QStringLiteral("icon_series"),
+        QStringLiteral("shadow"),
+        QStringLiteral("exotic"),
+        QStringLiteral("gaming_legends"),
+    };
+    return rarities;
+}
+
+std::optional<QImage> SpriteResolver::GetRarityCard(const QString& rarity)
+{
+    const QString key = rarityKey(rarity);
+    auto& cards = shared().rarityMap;
+    if (const auto it = cards.constFind(key); it != cards.constEnd()) {
+        return it->picture;
+    }
+    if (localRarities().contains(rarity.toLower())) {
+        const std::optional<QImage> picture = loadShipped(kUI + key);
+        if (picture) {
+            cards.insert(key, Card { *picture, sourceFor(kUI + key) });
+        }
+        return picture;
+    }
+    if (ImageCache* c = cache()) {
+        if (auto picture = c->GetIconBackgroundDownload(key)) {
+            cards.insert(key, Card { *picture, PictureRegistry::iconSource(key) });
+            return picture;
+        }
+    }
+    // Until the card arrives the uncommon one stands in; nothing is stored, so the next call asks again.
+    return loadShipped(kUncommonCard);
+}
+
+QString SpriteResolver::GetRarityCardSource(const QString& rarity)
+{
+    const QString key = rarityKey(rarity);
+    if (const auto it = shared().rarityMap.constFind(key); it != shared().rarityMap.constEnd()) {
+        return it->source;
+    }
+    if (localRarities().contains(rarity.toLower())) {
+        return sourceFor(kUI + key);
+    }
+    if (ImageCache* c = cache(); c && c->iconAvailable(key)) {
+        return PictureRegistry::iconSource(key);
+    }
+    return sourceFor(kUncommonCard);
+}
+
+// ---- missions ------------------------------------------------------------------------------------
+
+void SpriteResolver::SetMissionIcons(const std::vector<IconDescriptor>& icons)
+{
+    // A name listed twice keeps its last entry.
+    QHash<QString, IconDescriptor> table;
+    for (const IconDescriptor& icon : icons) {
+        table.insert(icon.name, icon);
+    }
+    shared().missionIcons = std::move(table);
+}
+
+bool SpriteResolver::hasMissionIcon(const QString& name)
+{
+    return shared().missionIcons.contains(name);
+}
+
+QString SpriteResolver::ResolveMission(const QString& name)
+{
+    const auto it = shared().missionIcons.constFind(name);
+    return it == shared().missionIcons.constEnd() ? GetUnknownSource() : GetMissionIconSource(it->icon);
+}
+
+QImage SpriteResolver::ResolveMissionPicture(const QString& name)
+{
+    const auto it = shared().missionIcons.constFind(name);
+    return it == shared().missionIcons.constEnd() ? GetUnknown() : GetMissionIcon(it->icon);
+}
+
+// ---- rewards -------------------------------------------------------------------------------------
+
+std::optional<QString> SpriteResolver::ResolveReward(const QString& rewards)
+{
+    // The first row whose text occurs in the reward text wins, so the order settles overlaps.
+    static const std::vector<std::pair<QStringList, QString>> rows = {
+        { { QStringLiteral("vBucks") }, QStringLiteral("Images/Shared/VBucks") },
+        { { QStringLiteral("Survivor (") }, QStringLiteral("Images/Shared/Survivor") },
+        { { QStringLiteral("Lead Survivor:") }, QStringLiteral("Images/Shared/Leader") },
+        { { QStringLiteral("Defender:"), QStringLiteral("Defender") }, QStringLiteral("Images/Shared/Defender") },
+        { { QStringLiteral("Mini Reward Llama") }, QStringLiteral("Images/Shared/MiniLlama") },
+        { { QStringLiteral("Hero:") }, QStringLiteral("Images/Shared/Heroes") },
+        { { QStringLiteral("Pure Drop of Rain") }, QStringLiteral("Images/Shared/PureDropOfRain") },
+        { { QStringLiteral("Eye of the Storm") }, QStringLiteral("Images/Shared/EyeOfTheStorm") },
+        { { QStringLiteral("Lightning in a Bottle") }, QStringLiteral("Images/Shared/LightningInABottle") },
+        { { QStringLiteral("Shadow Shard"), QStringLiteral("Storm Shard") },
+            QStringLiteral("Images/Shared/StormShard") },
+        { { QStringLiteral("PERK-UP! (Legendary)") }, QStringLiteral("Images/Shared/PerkUp-Legendary") },
+        { { QStringLiteral("PERK-UP! (Epic)") }, QStringLiteral("Images/Shared/PerkUp-Epic") },
+        { { QStringLiteral("PERK-UP! (Rare)") }, QStringLiteral("Images/Shared/PerkUp-Rare") },
+        { { QStringLiteral("PERK-UP! (Uncommon)") }, QStringLiteral("Images/Shared/PerkUp-Uncommon") },
+        { { QStringLiteral("RE-PERK!") }, QStringLiteral("Images/Shared/PerkUp-Generic") },
+        { { QStringLiteral("Schematic:") }, QStringLiteral("Images/Shared/Schematic") },
+        { { QStringLiteral("Hero XP") }, QStringLiteral("Images/Shared/HeroXP") },
+        { { QStringLiteral("Survivor XP") }, QStringLiteral("Images/Shared/SurvivorXP") },
+        { { QStringLiteral("Schematic XP") }, QStringLiteral("Images/Shared/SchematicXP") },
+        { { QStringLiteral("Transform Key:") }, QStringLiteral("Images/Shared/Transform") },
+        { { QStringLiteral("Planks") }, QStringLiteral("Images/Resources/planks") },
+        { { QStringLiteral("Rough Ore") }, QStringLiteral("Images/Resources/rough ore") },
+        { { QStringLiteral("Nuts") }, QStringLiteral("Images/Resources/nuts n bolts") },
+        { { QStringLiteral("Active Powercell") }, QStringLiteral("Images/Resources/active powercell") },
+        { { QStringLiteral("Rotating Gizmo") }, QStringLiteral("Images/Resources/rotating gizmo") },
+        { { QStringLiteral("FROST-UP!") }, QStringLiteral("Images/Shared/PerkUp-Water") },
+        { { QStringLiteral("AMP-UP!") }, QStringLiteral("Images/Shared/PerkUp-Nature") },
+        { { QStringLiteral("FIRE-UP!") }, QStringLiteral("Images/Shared/PerkUp-Fire") },
+    };
+    for (const auto& [needles, picture] : rows) {
+        for (const QString& needle : needles) {
+            if (rewards.contains(needle, Qt::CaseSensitive)) {
+                return picture;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QImage> SpriteResolver::ResolveRewardPicture(const QString& rewards)
+{
+    const std::optional<QString> path = ResolveReward(rewards);
+    return path ? loadShipped(*path) : std::nullopt;
+}
+
+} // namespace lantern
