@@ -15,7 +15,9 @@ void wireAll(App& app)
     // Subsystems first, the shell last: its start step applies the stored mode, which loads that
     // mode's data through the store the subsystems have wired.
     wireData(app);
+    wireUpdates(app);
     wireImages(app);
+    wireWidgets(app);
     wireMissions(app);
     wireShell(app);
 }

@@ -8,7 +8,9 @@ class App;
 void wireAll(App& app);
 
 void wireData(App& app);
+void wireUpdates(App& app);
 void wireImages(App& app);
+void wireWidgets(App& app);
 void wireMissions(App& app);
 void wireShell(App& app);
 

@@ -112,15 +112,6 @@ struct EmoteMasterDescriptor {
 };
 LANTERN_JSON(EmoteMasterDescriptor, files)
 
-/// The version document of the three cosmetics files.
-struct CosmeticsVersion {
-    qint32 versionmajor = 0;
-    qint32 versionminor = 0;
-    qint32 versionupcoming = 0;
-    QString updated;
-};
-LANTERN_JSON(CosmeticsVersion, versionmajor, versionminor, versionupcoming, updated)
-
 /// Receives the newest map picture named by the master descriptor (the map view).
 class MapInfoSink {
 public:

@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
 #include "platform/Settings.h"
+#include "pvp/cosmetics/Records.h"
 
 #include <QPointer>
 #include <array>

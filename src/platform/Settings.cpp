@@ -24,6 +24,8 @@ const QList<QPair<QString, QString>>& defaults()
 
         // Content server and update pipeline.
         {QStringLiteral("contentBaseUrl"), QStringLiteral("${contentRoot}app-data/")},
+        // "prod" or "beta": the folder of the master descriptor, its data files and patch notes.
+        {QStringLiteral("contentChannel"), QStringLiteral("prod")},
         {QStringLiteral("cosmeticsVersionUrl"), QStringLiteral("${storageRoot}cosmetics/cosmetics-version2.json")},
         {QStringLiteral("cosmeticsMajorUrl"), QStringLiteral("${contentBaseUrl}prod/cosmetics-major.json")},
         {QStringLiteral("cosmeticsMinorUrl"), QStringLiteral("${contentBaseUrl}prod/cosmetics-minor.json")},
