@@ -18,12 +18,15 @@ void wireData(App& app)
 
     Panel* panel = app.addPanel(QStringLiteral("data"), QStringLiteral("DataPanel"),
         QUrl(QStringLiteral("qrc:/Lantern/qml/data/DataPanel.qml")), store);
-    const auto open = [panel] { panel->open(); };
-    const QString title = QStringLiteral("About & Data");
-    const QString subtitle = QStringLiteral("Versions, update log, supporters");
-    app.mainMenu().pveEntries()->add({ QStringLiteral("data"), title, subtitle, {}, open });
-    app.mainMenu().pvpEntries()->add({ QStringLiteral("data"), title, subtitle, {}, open });
-
+    // The menu entries are added when the main screen starts, so that "About & Data" closes
+    // both menus after the tiles of every feature wired later.
+    app.onMainScreenStart([&app, panel] {
+        const auto open = [panel] { panel->open(); };
+        const QString title = QStringLiteral("About & Data");
+        const QString subtitle = QStringLiteral("Versions, update log, supporters");
+        app.mainMenu().pveEntries()->add({ QStringLiteral("data"), title, subtitle, {}, open });
+        app.mainMenu().pvpEntries()->add({ QStringLiteral("data"), title, subtitle, {}, open });
+    });
     app.onMainScreenStart([store] { store->LoadGeneric(); });
 }
 
