@@ -6,6 +6,7 @@
 #include "app/PanelRegistry.h"
 #include "app/Ui.h"
 #include "app/Wiring.h"
+#include "app/settings/SettingsScript.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/FileStore.h"
@@ -154,7 +155,7 @@ int main(int argc, char* argv[])
     if (engine->rootObjects().isEmpty()) {
         return fail(QStringLiteral("The main view failed to load"));
     }
-    scheduler.startFrames(30);
+    scheduler.startFrames(SettingsScript::kTargetFrameRate);
     app.loading().start();
     runAutomation(app, options, *engine);
     if (options.quitAfterMs >= 0) {

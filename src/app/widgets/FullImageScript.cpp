@@ -1,6 +1,7 @@
 #include "app/widgets/FullImageScript.h"
 
 #include "app/Panel.h"
+#include "app/widgets/ZoomableScrollViewScript.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
 #include "services/FirebaseControl.h"
@@ -84,8 +85,20 @@ void FullImageScript::SpriteLoaded(const QImage& sprite, double width, double he
     }
     setPicture(m_pictures.hold ? m_pictures.hold(sprite) : QString(), w, h);
     m_infoVisible = false;
+    if (m_zoom) {
+        m_zoom->reset();
+    }
     Q_EMIT changed();
-    Q_EMIT pictureShown();
+}
+
+void FullImageScript::setZoom(ZoomableScrollViewScript* zoom)
+{
+    m_zoom = zoom;
+}
+
+QObject* FullImageScript::zoomObject() const
+{
+    return m_zoom.data();
 }
 
 QString FullImageScript::shareUrl() const

@@ -14,6 +14,7 @@ class Device;
 class FirebaseControl;
 
 class Settings;
+class ZoomableScrollViewScript;
 
 /// The full-size picture viewer (the battle pass's visual guides): asks the image cache for the
 /// picture, says so while it downloads or when it failed, shows it enlarged, and shares a link to
@@ -28,6 +29,7 @@ class FullImageScript : public QObject, public ImageCacheRequester {
     Q_PROPERTY(double imageHeight READ imageHeight NOTIFY changed)
     Q_PROPERTY(bool shareVisible READ shareVisible NOTIFY changed)
     Q_PROPERTY(Panel* panel READ panel CONSTANT)
+    Q_PROPERTY(QObject* zoom READ zoomObject CONSTANT)
 public:
     static constexpr const char* kDownloading = "Attempting to download image...";
     static constexpr const char* kFailed = "Failed to download image, make sure you have an active internet "
@@ -73,21 +75,23 @@ public:
     [[nodiscard]] bool shareVisible() const { return m_shareVisible; }
     [[nodiscard]] Panel* panel() const { return m_tweener; }
     [[nodiscard]] QString urlLoading() const { return m_urlLoading; }
+    /// The zoom of the picture's scroll view; it starts over for every picture.
+    void setZoom(ZoomableScrollViewScript* zoom);
     bool enlarge = true;
 
 Q_SIGNALS:
     void changed();
-    /// A new picture is shown; its zoom view goes back to the start.
-    void pictureShown();
 
 private:
     void setPicture(const QString& source, double width, double height);
+    [[nodiscard]] QObject* zoomObject() const;
 
     Device& m_device;
     FirebaseControl& m_analytics;
     const Settings& m_settings;
     Pictures m_pictures;
     QPointer<Panel> m_tweener;
+    QPointer<ZoomableScrollViewScript> m_zoom;
     QString m_sectionName;
     QString m_url;
     QString m_urlLoading;

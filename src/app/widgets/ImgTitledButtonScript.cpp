@@ -2,6 +2,7 @@
 
 #include "app/DialogPanelScript.h"
 #include "app/widgets/ColorResolveScript.h"
+#include "platform/FileStore.h"
 
 namespace lantern {
 namespace {
@@ -41,10 +42,12 @@ ImgTitledButtonScript::ImgTitledButtonScript(DialogPanelScript* infoDialog, QObj
 QString ImgTitledButtonScript::imageUrl(const QString& img)
 {
     // The picture name comes from a data set and becomes part of a resource path.
-    if (!isPictureName(img)) {
+    const QString path = QStringLiteral("Images/Resources/") + img + QStringLiteral(".png");
+    // A picture that is not shipped shows the row's placeholder.
+    if (!isPictureName(img) || !FileStore::resourceExists(path)) {
         return {};
     }
-    return QStringLiteral("qrc:/Images/Resources/") + img + QStringLiteral(".png");
+    return QStringLiteral("qrc:/") + path;
 }
 
 void ImgTitledButtonScript::init(const Resource& resource)

@@ -26,8 +26,8 @@ public:
     /// The dialog body: "Used for: " with the uses, "Obtained from: " with the sources and, when
     /// there are any, "Tiers: " with the tiers, one " - " line each.
     [[nodiscard]] static QString infoText(const Resource& resource);
-    /// The address of a shipped resource picture; empty for a name that could
-    /// leave the pictures folder.
+    /// The address of a shipped resource picture; empty when it is not shipped or
+    /// its name could leave the pictures folder.
     [[nodiscard]] static QString imageUrl(const QString& img);
 
     [[nodiscard]] QString title() const { return m_resource.name; }

@@ -29,6 +29,7 @@ class TitledTextListScript : public QObject {
     Q_PROPERTY(QString language READ language NOTIFY languagesChanged)
     Q_PROPERTY(TitledTextViewControl* viewControl READ viewControl CONSTANT)
     Q_PROPERTY(Panel* panel READ panel CONSTANT)
+    Q_PROPERTY(QString title READ title CONSTANT)
 public:
     /// Layout of the rows in layout units.
     static constexpr double kTextRowHeight = 150;
@@ -68,6 +69,9 @@ public:
     [[nodiscard]] const std::vector<TitledText>& texts() const { return m_texts; }
     [[nodiscard]] TitledTextViewControl* viewControl() const { return m_viewControl; }
     [[nodiscard]] Panel* panel() const { return m_tweener; }
+    /// The panel's heading.
+    [[nodiscard]] QString title() const { return m_title; }
+    void setTitle(const QString& title) { m_title = title; }
 
 Q_SIGNALS:
     void rowsChanged();
@@ -90,6 +94,7 @@ private:
     QStringList m_languages;
     QString m_language;
     QList<QObject*> m_rows;
+    QString m_title;
     ContentBox m_content;
 };
 

@@ -5,6 +5,7 @@
 #include "app/widgets/TitledButtonScript.h"
 #include "app/widgets/TitledTextListScript.h"
 #include "app/widgets/TitledTextViewControl.h"
+#include "platform/FileStore.h"
 #include "support/TestEnv.h"
 
 using namespace lantern;
@@ -165,7 +166,11 @@ TEST_F(TitledListTest, ResourceRowsShowPicturesInRarityFramesAndOpenTheInformati
     auto* ore = qobject_cast<ImgTitledButtonScript*>(list->rows().at(0));
     ASSERT_NE(ore, nullptr);
     EXPECT_EQ(ore->title(), QStringLiteral("Rough Ore"));
-    EXPECT_EQ(ore->image(), QStringLiteral("qrc:/Images/Resources/rough ore.png"));
+    EXPECT_EQ(ore->image(),
+        FileStore::resourceExists(QStringLiteral("Images/Resources/rough ore.png"))
+            ? QStringLiteral("qrc:/Images/Resources/rough ore.png")
+            : QString())
+        << "a picture that is not shipped shows the placeholder";
     EXPECT_EQ(ore->frameColor(), QColor(0xb4, 0x5a, 0xf2));
     EXPECT_EQ(qobject_cast<ImgTitledButtonScript*>(list->rows().at(1))->image(), QString())
         << "a picture name that leaves the folder is not used";

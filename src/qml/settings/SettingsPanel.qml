@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Controls
+import Lantern
+
+// The settings: one labelled switch per setting, and the frame rate the app runs at.
+PanelFrame {
+    id: root
+    readonly property var settings: controller
+    title: "Settings"
+
+    Column {
+        x: Theme.pad * 2
+        y: Theme.pad * 2
+        width: parent.width - 4 * Theme.pad
+        spacing: Theme.pad
+
+        SettingSwitch {
+            objectName: "orientToggle"
+            width: parent.width
+            label: "Lock portrait orientation"
+            hint: "Off lets the screen turn to landscape"
+            checked: root.settings ? root.settings.orientLocked : true
+            onToggled: function(on) { root.settings.orientationToggled(on) }
+        }
+        SettingSwitch {
+            objectName: "fsToggle"
+            width: parent.width
+            label: "Full screen"
+            hint: "Hides the system bars"
+            checked: root.settings ? root.settings.fullScreen : true
+            onToggled: function(on) { root.settings.fsToggled(on) }
+        }
+        SettingSwitch {
+            objectName: "newsRefreshToggle"
+            width: parent.width
+            label: "Refresh news at start"
+            hint: "Takes effect the next time the app starts"
+            checked: root.settings ? root.settings.newsRefresh : true
+            onToggled: function(on) { root.settings.newsToggled(on) }
+        }
+        Text {
+            width: parent.width
+            text: "Frame rate target: " + (root.settings ? root.settings.targetFrameRate : 30) + " FPS"
+            color: Theme.textDim
+            font.pixelSize: Theme.fontSmall
+        }
+        FpsLabel {}
+    }
+}
