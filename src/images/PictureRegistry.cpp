@@ -1,7 +1,6 @@
 #include "images/PictureRegistry.h"
 
 #include "images/ImageCache.h"
-#include "platform/Log.h"
 
 #include <QMutexLocker>
 
@@ -81,11 +80,8 @@ QImage PictureRegistry::pictureFrom(const Store& store, const QString& id)
             return {};
         }
         const auto bytes = store.files.read(ImageCache::iconPath(QString::fromUtf8(*decoded)));
-        QImage picture = bytes ? QImage::fromData(*bytes) : QImage();
-        if (picture.isNull()) {
-            Log::debug(QStringLiteral("images"), QStringLiteral("Picture did not decode: ") + id);
-        }
-        return picture;
+        // May run on an engine's loader thread: no logging here; QML reports a null picture itself.
+        return bytes ? QImage::fromData(*bytes) : QImage();
     }
     return {};
 }
