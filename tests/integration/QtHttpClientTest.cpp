@@ -1,0 +1,123 @@
+// The real HTTP client against a loopback server: what it sends, what it brings back, and that a
+// hanging host or an oversized answer ends as an error.
+#include "platform/QtHttpClient.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <atomic>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <thread>
+
+using namespace lantern;
+
+namespace {
+
+class LoopbackServer {
+public:
+    LoopbackServer()
+    {
+        server.Get("/doc", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content("hello " + req.get_header_value("x-api-key"), "text/plain");
+        });
+        server.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.body + "|" + req.get_header_value("Content-Type"), "text/plain");
+        });
+        server.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 404;
+            res.set_content("not here", "text/plain");
+        });
+        server.Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
+            while (!stopping) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            res.set_content("late", "text/plain");
+        });
+        server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(300 * 1024, 'x'), "application/octet-stream");
+        });
+        port = server.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::yield();
+    }
+    ~LoopbackServer()
+    {
+        stopping = true;
+        server.stop();
+        thread.join();
+    }
+    [[nodiscard]] QString url(const char* path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(QLatin1String(path)); }
+
+    httplib::Server server;
+    std::atomic<bool> stopping{false};
+    int port = 0;
+    std::thread thread;
+};
+
+HttpResponse await(QCoro::Task<HttpResponse> task)
+{
+    std::optional<HttpResponse> result;
+    auto runner = [&](QCoro::Task<HttpResponse> t) -> QCoro::Task<> { result = co_await std::move(t); };
+    auto pending = runner(std::move(task));
+    QElapsedTimer bound;
+    bound.start();
+    while (!result && bound.elapsed() < 20000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return result.value_or(HttpResponse{{}, QStringLiteral("test bound reached"), 0});
+}
+
+} // namespace
+
+TEST(QtHttpClient, GetsTextAndSendsItsHeaders)
+{
+    LoopbackServer server;
+    QtHttpClient client(5000, 1024 * 1024);
+    const HttpResponse r = await(client.get(server.url("/doc?t=1"), {{"x-api-key", "k1"}}));
+    EXPECT_TRUE(r.ok()) << r.error.toStdString();
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.text(), QStringLiteral("hello k1"));
+}
+
+TEST(QtHttpClient, PostsABody)
+{
+    LoopbackServer server;
+    QtHttpClient client(5000, 1024 * 1024);
+    const HttpResponse r = await(client.post(server.url("/echo"), R"({"a":1})"));
+    EXPECT_TRUE(r.ok()) << r.error.toStdString();
+    EXPECT_EQ(r.text(), QStringLiteral(R"({"a":1}|application/json)"));
+}
+
+TEST(QtHttpClient, AnErrorStatusIsAnErrorWithItsBody)
+{
+    LoopbackServer server;
+    QtHttpClient client(5000, 1024 * 1024);
+    const HttpResponse r = await(client.get(server.url("/missing")));
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.status, 404);
+    EXPECT_EQ(r.text(), QStringLiteral("not here"));
+}
+
+TEST(QtHttpClient, AHangingHostEndsAsAnErrorAfterTheTimeout)
+{
+    LoopbackServer server;
+    QtHttpClient client(300, 1024 * 1024);
+    const HttpResponse r = await(client.get(server.url("/hang")));
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.error, QStringLiteral("Request timed out"));
+}
+
+TEST(QtHttpClient, AnAnswerOverTheSizeBoundIsRefused)
+{
+    LoopbackServer server;
+    QtHttpClient client(5000, 100 * 1024);
+    const HttpResponse r = await(client.get(server.url("/big")));
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(r.error.startsWith(QStringLiteral("Response larger than"))) << r.error.toStdString();
+    EXPECT_TRUE(r.body.isEmpty());
+}
+
+TEST(QtHttpClient, NoServerIsAnError)
+{
+    QtHttpClient client(2000, 1024);
+    const HttpResponse r = await(client.get(QStringLiteral("http://127.0.0.1:1/nothing")));
+    EXPECT_FALSE(r.ok());
+}
