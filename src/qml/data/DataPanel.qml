@@ -96,7 +96,11 @@ PanelFrame {
                         id: logText
                         objectName: "updateLogText"
                         width: parent.width
-                        text: root.store && root.store.updateLog.text !== "" ? root.store.updateLog.text : "Nothing loaded yet."
+                        // The pipeline's log label can say more than the log itself (a failed
+                        // video-list check replaces it), so it wins when the pipeline is wired.
+                        readonly property string shown: typeof updates !== "undefined" ? updates.logText
+                                                        : (root.store ? root.store.updateLog.text : "")
+                        text: shown !== "" ? shown : "Nothing loaded yet."
                         color: Theme.textDim
                         wrapMode: Text.WrapAnywhere
                         font.family: "monospace"
