@@ -1,0 +1,232 @@
+#include "images/SpriteResolver.h"
+
+#include "images/ImageCache.h"
+#include "images/PictureRegistry.h"
+#include "images/Records.h"
+#include "support/TestEnv.h"
+#include "unit/images/ImageTestSupport.h"
+
+using namespace lantern;
+using namespace lantern::test;
+
+TEST(RewardIcon, FirstMatchingRowWinsCaseSensitively)
+{
+    const struct {
+        const char* rewards;
+        const char* picture; // nullptr: no row matches
+    } rows[] = {
+        { "Hero: Lightkeeper Brann", "Images/Shared/Heroes" },
+        { "Schematic XP x 2,400", "Images/Shared/SchematicXP" },
+        { "Schematic: Ember Grate", "Images/Shared/Schematic" },
+        { "Hero: Tinker Oskar, 50 vBucks", "Images/Shared/VBucks" },
+        { "vBucks x 50", "Images/Shared/VBucks" },
+        { "vbucks x 50", nullptr },
+        { "Lead Survivor: Doctor", "Images/Shared/Leader" },
+        { "Survivor (Epic)", "Images/Shared/Survivor" },
+        { "Defender: Pistol", "Images/Shared/Defender" },
+        { "Defender Pack", "Images/Shared/Defender" },
+        { "Shadow Shard x 3", "Images/Shared/StormShard" },
+        { "Storm Shard x 3", "Images/Shared/StormShard" },
+        { "Hero XP x 1,000", "Images/Shared/HeroXP" },
+        { "Survivor XP x 1,000", "Images/Shared/SurvivorXP" },
+        { "PERK-UP! (Legendary) x 20", "Images/Shared/PerkUp-Legendary" },
+        { "RE-PERK! x 10", "Images/Shared/PerkUp-Generic" },
+        { "Rough Ore x 30", "Images/Resources/rough ore" },
+        { "Nuts and Bolts", "Images/Resources/nuts n bolts" },
+        { "FIRE-UP! x 5", "Images/Shared/PerkUp-Fire" },
+        { "Transform Key: Trap", "Images/Shared/Transform" },
+        { "Gold x 500", nullptr },
+        { "", nullptr },
+    };
+    for (const auto& row : rows) {
+        const auto picture = SpriteResolver::ResolveReward(QString::fromUtf8(row.rewards));
+        if (row.picture) {
+            EXPECT_EQ(picture, std::optional<QString>(QString::fromUtf8(row.picture))) << row.rewards;
+        } else {
+            EXPECT_FALSE(picture) << row.rewards;
+        }
+    }
+}
+
+TEST(ResourceSpriteName, MapsIdentifiersRemovesApostrophesAndLowerCases)
+{
+    const struct {
+        const char* name;
+        const char* sprite;
+    } rows[] = {
+        { "ingredient_ore_copper", "copper" },
+        { "Rough Ore", "rough ore" },
+        { "Stringy Twine", "twine" },
+        { "(Quality) Ore", "copper" },
+        { "ingredient_mechanical_parts_t01", "mechanical parts" },
+        { "Duct Tape", "duct tape" },
+        { "Nuts 'n' Bolts", "nuts n bolts" },
+        { "Ingredient_Ore_Copper", "ingredient_ore_copper" },
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(SpriteResolver::GetResourceSpriteName(QString::fromUtf8(row.name)), QString::fromUtf8(row.sprite))
+            << row.name;
+    }
+}
+
+TEST(ShippedSource, IsTheQrcAddressOfThePicture)
+{
+    EXPECT_EQ(SpriteResolver::sourceFor(QStringLiteral("Images/Shared/VBucks")),
+        QStringLiteral("qrc:/Images/Shared/VBucks.png"));
+    EXPECT_EQ(SpriteResolver::sourceFor(QStringLiteral("Images/Resources/rough ore")),
+        QStringLiteral("qrc:/Images/Resources/rough%20ore.png"));
+}
+
+class SpriteResolverTest : public LanternTest {
+protected:
+    SpriteResolverTest()
+    {
+        SpriteResolver::resetForTests();
+        SpriteResolver::setImageCache(&cache);
+    }
+    ~SpriteResolverTest() override { SpriteResolver::resetForTests(); }
+
+    [[nodiscard]] QString iconUrl(const QString& name) const
+    {
+        return settings.get(QStringLiteral("iconBaseUrl")) + name + QStringLiteral(".png");
+    }
+    [[nodiscard]] static QImage shipped(const char* path)
+    {
+        const auto picture = SpriteResolver::loadShipped(QString::fromLatin1(path));
+        EXPECT_TRUE(picture) << path << " is not shipped";
+        return picture.value_or(QImage());
+    }
+
+    GatedHttp gate { http };
+    ImageCache cache { gate, *files, time, *prefs, settings };
+};
+
+TEST_F(SpriteResolverTest, ShippedIconNeverTouchesTheCache)
+{
+    const QImage trap = SpriteResolver::GetTrapIcon(QStringLiteral("trap-floor-caltrops"));
+    EXPECT_EQ(trap, shipped("Images/Traps/trap-floor-caltrops"));
+    EXPECT_EQ(SpriteResolver::GetTrapIconSource(QStringLiteral("trap-floor-caltrops")),
+        QStringLiteral("qrc:/Images/Traps/trap-floor-caltrops.png"));
+    EXPECT_TRUE(http.requests().isEmpty());
+    EXPECT_FALSE(files->exists(QStringLiteral("icons")));
+}
+
+TEST_F(SpriteResolverTest, UnshippedHeroShowsTheBigPlaceholderUntilItsIconArrives)
+{
+    const QString name = QStringLiteral("hero-gale-warden-freya");
+    gate.hang(iconUrl(name));
+    EXPECT_EQ(SpriteResolver::GetHeroIcon(name), shipped("Images/Heroes/NA"));
+    EXPECT_EQ(SpriteResolver::GetHeroIconSource(name), QStringLiteral("qrc:/Images/Heroes/NA.png"));
+    EXPECT_EQ(http.count(iconUrl(name)), 1);
+
+    gate.release(iconUrl(name), HttpResponse { pngBytes(24, 24), {}, 200 });
+    EXPECT_EQ(SpriteResolver::GetHeroIcon(name).size(), QSize(24, 24));
+    EXPECT_EQ(SpriteResolver::GetHeroIconSource(name), PictureRegistry::iconSource(name));
+    EXPECT_EQ(http.count(iconUrl(name)), 1);
+}
+
+TEST_F(SpriteResolverTest, EachGetterHasItsPlaceholder)
+{
+    using Getter = QImage (*)(const QString&);
+    const struct {
+        Getter get;
+        const char* placeholder;
+    } rows[] = {
+        { &SpriteResolver::GetTrapIcon, "Images/Shared/NA" },
+        { &SpriteResolver::GetMonsterIcon, "Images/Shared/NA" },
+        { &SpriteResolver::GetSharedIcon, "Images/Shared/NA" },
+        { &SpriteResolver::GetPerkIcon, "Images/Shared/NA" },
+        { &SpriteResolver::GetHeroIcon, "Images/Heroes/NA" },
+        { &SpriteResolver::GetBRWeapon, "Images/Shared/unknown" },
+        { &SpriteResolver::GetBRItem, "Images/Shared/unknown" },
+        { &SpriteResolver::GetBPItem, "Images/Shared/unknown" },
+        { &SpriteResolver::GetMissionIcon, "Images/Shared/unknown" },
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.get(QStringLiteral("never-made")), shipped(row.placeholder)) << row.placeholder;
+    }
+    // One failed background download for the name, then only a file test per call.
+    EXPECT_EQ(http.count(iconUrl(QStringLiteral("never-made"))), 1);
+}
+
+TEST_F(SpriteResolverTest, DownloadedSharedIconIsDecodedOnce)
+{
+    const QString name = QStringLiteral("shared-new-badge");
+    gate.respond(iconUrl(name), pngBytes(16, 16));
+    EXPECT_EQ(SpriteResolver::GetSharedIcon(name), shipped("Images/Shared/NA"));
+    EXPECT_EQ(SpriteResolver::GetSharedIcon(name).size(), QSize(16, 16));
+    // Later calls use the kept picture even when the file is gone.
+    files->removeRecursive(QStringLiteral("icons"));
+    EXPECT_EQ(SpriteResolver::GetSharedIcon(name).size(), QSize(16, 16));
+    EXPECT_EQ(SpriteResolver::GetSharedIconSource(name), PictureRegistry::iconSource(name));
+}
+
+TEST_F(SpriteResolverTest, RarityCardsAreKeptByLowerCaseRarity)
+{
+    const auto upper = SpriteResolver::GetRarityCard(QStringLiteral("Legendary"));
+    const auto lower = SpriteResolver::GetRarityCard(QStringLiteral("legendary"));
+    ASSERT_TRUE(upper && lower);
+    EXPECT_EQ(upper->cacheKey(), lower->cacheKey()) << "not the same stored picture";
+    EXPECT_EQ(*upper, shipped("Images/UI/rarity-legendary"));
+    EXPECT_EQ(SpriteResolver::GetRarityCardSource(QStringLiteral("LEGENDARY")),
+        QStringLiteral("qrc:/Images/UI/rarity-legendary.png"));
+    EXPECT_EQ(SpriteResolver::localRarities().size(), 17);
+    EXPECT_TRUE(http.requests().isEmpty());
+}
+
+TEST_F(SpriteResolverTest, UnshippedRarityShowsTheUncommonCardUntilDownloaded)
+{
+    const QString url = iconUrl(QStringLiteral("rarity-aurora"));
+    gate.hang(url);
+    const QImage uncommon = shipped("Images/UI/rarity-uncommon");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(SpriteResolver::GetRarityCard(QStringLiteral("Aurora")), std::optional<QImage>(uncommon));
+        EXPECT_EQ(SpriteResolver::GetRarityCardSource(QStringLiteral("aurora")),
+            QStringLiteral("qrc:/Images/UI/rarity-uncommon.png"));
+    }
+    EXPECT_EQ(http.count(url), 1);
+
+    gate.release(url, HttpResponse { pngBytes(10, 14), {}, 200 });
+    const auto card = SpriteResolver::GetRarityCard(QStringLiteral("aurora"));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->size(), QSize(10, 14));
+    EXPECT_EQ(SpriteResolver::GetRarityCardSource(QStringLiteral("Aurora")),
+        PictureRegistry::iconSource(QStringLiteral("rarity-aurora")));
+}
+
+TEST_F(SpriteResolverTest, MissionsResolveThroughTheIconTable)
+{
+    EXPECT_FALSE(SpriteResolver::hasMissionIcon(QStringLiteral("Hold the Beacon")));
+    EXPECT_EQ(SpriteResolver::ResolveMission(QStringLiteral("Hold the Beacon")),
+        QStringLiteral("qrc:/Images/Shared/unknown.png"));
+
+    SpriteResolver::SetMissionIcons({ { QStringLiteral("Hold the Beacon"), QStringLiteral("mission-hold-the-beacon") },
+        { QStringLiteral("Chart the Fjord"), QStringLiteral("mission-chart-the-fjord") } });
+    EXPECT_TRUE(SpriteResolver::hasMissionIcon(QStringLiteral("Hold the Beacon")));
+    EXPECT_EQ(SpriteResolver::ResolveMission(QStringLiteral("Hold the Beacon")),
+        QStringLiteral("qrc:/Images/Missions/mission-hold-the-beacon.png"));
+    EXPECT_EQ(SpriteResolver::ResolveMissionPicture(QStringLiteral("Hold the Beacon")),
+        shipped("Images/Missions/mission-hold-the-beacon"));
+
+    // An icon only the server has arrives in the background.
+    gate.respond(iconUrl(QStringLiteral("mission-chart-the-fjord")), pngBytes(5, 5));
+    EXPECT_EQ(SpriteResolver::ResolveMission(QStringLiteral("Chart the Fjord")),
+        QStringLiteral("qrc:/Images/Shared/unknown.png"));
+    EXPECT_EQ(SpriteResolver::ResolveMission(QStringLiteral("Chart the Fjord")),
+        PictureRegistry::iconSource(QStringLiteral("mission-chart-the-fjord")));
+
+    // A reload replaces the table whole.
+    SpriteResolver::SetMissionIcons(
+        { { QStringLiteral("Chart the Fjord"), QStringLiteral("mission-chart-the-fjord") } });
+    EXPECT_FALSE(SpriteResolver::hasMissionIcon(QStringLiteral("Hold the Beacon")));
+}
+
+TEST_F(SpriteResolverTest, NamesFromDataCannotReachOtherPictures)
+{
+    EXPECT_EQ(SpriteResolver::GetTrapIcon(QStringLiteral("../Shared/VBucks")), shipped("Images/Shared/NA"));
+    EXPECT_EQ(
+        SpriteResolver::GetSpriteOrUnknown(QStringLiteral("Images/../Data/traps")), shipped("Images/Shared/unknown"));
+    EXPECT_FALSE(SpriteResolver::isShipped(QStringLiteral("Data/traps")));
+    EXPECT_TRUE(SpriteResolver::GetResourceSprite(QStringLiteral("ingredient_ore_copper")));
+    EXPECT_FALSE(SpriteResolver::GetResourceSprite(QStringLiteral("not a resource")));
+}
