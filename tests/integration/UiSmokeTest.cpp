@@ -9,6 +9,7 @@
 #include "app/PanelStackHandler.h"
 #include "app/Ui.h"
 #include "app/Wiring.h"
+#include "support/Spin.h"
 #include "support/TestEnv.h"
 
 #include <QElapsedTimer>
@@ -36,21 +37,12 @@ void captureQmlMessages(QtMsgType type, const QMessageLogContext& context, const
     }
 }
 
-// Runs the event loop until `done` holds or the bound passes; virtual time moves along so the
-// app's own delays (which run on virtual time) pass too.
+// Runs the event loop until `done` holds; virtual time moves along so the app's own delays
+// (which run on virtual time) pass too.
 template <class F>
-bool spinUntil(lantern::test::VirtualTime& time, F done, int boundMs = 15000)
+bool spinUntil(lantern::test::VirtualTime& time, F done)
 {
-    QElapsedTimer wall;
-    wall.start();
-    while (!done()) {
-        if (wall.elapsed() > boundMs) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        time.frames(1);
-    }
-    return true;
+    return lantern::test::spinUntil(done, [&time] { time.frames(1); });
 }
 
 } // namespace

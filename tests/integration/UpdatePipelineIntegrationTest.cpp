@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/QtHttpClient.h"
 #include "platform/Scheduler.h"
+#include "support/Spin.h"
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>
@@ -24,23 +25,10 @@
 
 using namespace lantern;
 using lantern::test::LanternTest;
+using lantern::test::spinUntil;
 namespace cs = lantern::contentserver;
 
 namespace {
-
-// Runs the event loop until `done` holds or the bound passes.
-template <class F> bool spinUntil(F done, int boundMs = 15000)
-{
-    QElapsedTimer wall;
-    wall.start();
-    while (!done()) {
-        if (wall.elapsed() > boundMs) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
 
 } // namespace
 
