@@ -17,14 +17,17 @@ QtHttpClient::QtHttpClient(int timeoutMs, qint64 maxBytes)
 
 QtHttpClient::~QtHttpClient() = default;
 
+// The answer goes through a named local: GCC 12 mishandles `co_return co_await ...` temporaries.
 QCoro::Task<HttpResponse> QtHttpClient::get(QString url, HttpHeaders headers)
 {
-    co_return co_await send("GET", std::move(url), {}, std::move(headers));
+    HttpResponse response = co_await send("GET", std::move(url), {}, std::move(headers));
+    co_return response;
 }
 
 QCoro::Task<HttpResponse> QtHttpClient::post(QString url, QByteArray body, HttpHeaders headers)
 {
-    co_return co_await send("POST", std::move(url), std::move(body), std::move(headers));
+    HttpResponse response = co_await send("POST", std::move(url), std::move(body), std::move(headers));
+    co_return response;
 }
 
 QCoro::Task<HttpResponse> QtHttpClient::send(QByteArray verb, QString url, QByteArray body, HttpHeaders headers)

@@ -87,32 +87,40 @@ QString ScriptedHttp::keyFor(const QString& url) const
 
 QCoro::Task<HttpResponse> ScriptedHttp::get(QString url, HttpHeaders headers)
 {
-    co_return co_await handle("GET", std::move(url), {}, std::move(headers));
+    HttpResponse response = co_await handle("GET", std::move(url), {}, std::move(headers));
+    co_return response;
 }
 
 QCoro::Task<HttpResponse> ScriptedHttp::post(QString url, QByteArray body, HttpHeaders headers)
 {
-    co_return co_await handle("POST", std::move(url), std::move(body), std::move(headers));
+    HttpResponse response = co_await handle("POST", std::move(url), std::move(body), std::move(headers));
+    co_return response;
 }
 
 QCoro::Task<HttpResponse> ScriptedHttp::handle(QByteArray method, QString url, QByteArray body, HttpHeaders headers)
 {
     m_requests.append(Request{method, url, headers, body});
     const QString key = keyFor(url);
+    // Answers are copied into named locals before co_return: GCC 12 moves from an lvalue in
+    // co_return and destroys a temporary awaiter twice, so neither form is used here.
     if (m_hanging.count(key)) {
         auto pending = std::make_shared<Pending>();
         m_waiting[key].push_back(pending);
-        co_return co_await Awaiter{pending};
+        Awaiter awaiter{pending};
+        HttpResponse answered = co_await awaiter;
+        co_return answered;
     }
     if (auto it = m_once.find(key); it != m_once.end() && !it->second.empty()) {
-        HttpResponse r = it->second.front();
+        HttpResponse once = it->second.front();
         it->second.pop_front();
-        co_return r;
+        co_return once;
     }
     if (auto it = m_standing.find(key); it != m_standing.end()) {
-        co_return it->second;
+        HttpResponse standing = it->second;
+        co_return standing;
     }
-    co_return HttpResponse{{}, QStringLiteral("No scripted answer for %1").arg(url), 404};
+    HttpResponse none{{}, QStringLiteral("No scripted answer for %1").arg(url), 404};
+    co_return none;
 }
 
 } // namespace lantern::test
