@@ -53,6 +53,7 @@ void wireImages(App& app)
     SpriteResolver::setImageCache(cache);
     app.expose(QStringLiteral("imageCache"), cache);
     app.expose(QStringLiteral("images"), images);
+    app.expose(QStringLiteral("pictureRegistry"), registry);
 
     app.engineSetup.push_back([cache, registry](QQmlEngine& engine) {
         engine.addImageProvider(
