@@ -5,6 +5,8 @@ import Lantern
 // dialogs on top.
 Item {
     id: mainScreen
+    // Raised by each dialog as it opens, so the newest dialog is on top.
+    property int dialogOrder: 100
     Component.onCompleted: app.mainScreenStarted()
 
     MainMenuView {

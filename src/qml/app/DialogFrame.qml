@@ -12,6 +12,15 @@ Item {
     Component.onCompleted: if (panelState) panelState.animated = true
     onPanelStateChanged: if (panelState) panelState.animated = true
 
+    // The dialog opened last is drawn on top of the others.
+    Connections {
+        target: frame.panelState
+        function onForwardChanged() {
+            if (frame.panelState.forward && frame.parent && frame.parent.hasOwnProperty("dialogOrder"))
+                frame.z = ++frame.parent.dialogOrder
+        }
+    }
+
     property real position: panelState && panelState.forward ? 1 : 0
     Behavior on position {
         NumberAnimation {
