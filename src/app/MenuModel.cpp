@@ -1,9 +1,18 @@
 #include "app/MenuModel.h"
 
+#include "platform/FileStore.h"
+
 namespace lantern {
 
 void MenuModel::add(Entry entry)
 {
+    // An entry without its own picture shows the shipped menu picture named after its key.
+    if (entry.icon.isEmpty() && isPlainFileName(entry.key)) {
+        const QString shipped = QStringLiteral("Images/Menu/%1.png").arg(entry.key);
+        if (FileStore::resourceExists(shipped)) {
+            entry.icon = QStringLiteral("qrc:/") + shipped;
+        }
+    }
     beginInsertRows({}, int(m_entries.size()), int(m_entries.size()));
     m_entries.push_back(std::move(entry));
     endInsertRows();
