@@ -1,0 +1,109 @@
+#include "pve/missions/MissionCardScript.h"
+
+#include "app/widgets/ColorResolveScript.h"
+#include "images/SpriteResolver.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+namespace lantern {
+namespace {
+
+    constexpr double kTintAlpha = 0.35;
+
+    const QRegularExpression& eventTicketsPattern()
+    {
+        static const QRegularExpression re(
+            QStringLiteral(R"(Event Tickets \((\d+)\))"), QRegularExpression::CaseInsensitiveOption);
+        return re;
+    }
+
+} // namespace
+
+QString MissionCardScript::filterReward(const QString& rewards)
+{
+    QString text = rewards;
+    text.replace(QLatin1String("Mini Reward Llama"), QLatin1String("Mini Llama"));
+    text.remove(QLatin1String("Hero:"));
+    text.remove(QLatin1String("Schematic:"));
+    text.remove(QLatin1String("Transform Key:"));
+    text.replace(QLatin1String("  "), QLatin1String(" "));
+    text.remove(eventTicketsPattern());
+    text = text.trimmed();
+    text.replace(QLatin1Char(','), QLatin1Char(' '));
+    return text.trimmed();
+}
+
+QString MissionCardScript::acronymFor(const QString& missionType)
+{
+    QString type = missionType;
+    type.remove(QLatin1String(" (group)"));
+    QString acronym;
+    for (const QString& word : type.split(QLatin1Char(' '))) {
+        if (!word.isEmpty()) {
+            acronym += word.at(0);
+        }
+    }
+    if (missionType.contains(QLatin1String("group"))) {
+        acronym += QLatin1String("-G");
+    }
+    return acronym;
+}
+
+QString MissionCardScript::abbreviateRarities(const QString& text)
+{
+    QString out = text;
+    out.replace(QLatin1String("(Legendary)"), QLatin1String("(L)"));
+    out.replace(QLatin1String("(Epic)"), QLatin1String("(E)"));
+    out.replace(QLatin1String("(Rare)"), QLatin1String("(R)"));
+    out.replace(QLatin1String("(Uncommon)"), QLatin1String("(U)"));
+    out.replace(QLatin1String("(Common)"), QLatin1String("(C)"));
+    return out;
+}
+
+QColor MissionCardScript::tintFor(const QString& rarity)
+{
+    QColor colour = ColorResolveScript::getColorForRarity(rarity);
+    colour.setAlphaF(kTintAlpha);
+    return colour;
+}
+
+void MissionCardScript::setPowerLevel(int powerLevel)
+{
+    if (powerLevel > 0) {
+        m_card.powerLevel = QString::number(powerLevel);
+    }
+}
+
+void MissionCardScript::setMission(const QString& missionType)
+{
+    if (SpriteResolver::hasMissionIcon(missionType)) {
+        m_card.missionIcon = SpriteResolver::ResolveMission(missionType);
+        m_card.acronym.clear();
+    } else {
+        m_card.missionIcon.clear();
+        m_card.acronym = acronymFor(missionType);
+    }
+}
+
+QString MissionCardScript::shippedSource(const QString& picturePath)
+{
+    // The package does not change while the app runs, and a feed repeats the same few reward
+    // pictures on hundreds of cards: look each one up once.
+    static QHash<QString, QString> known;
+    const auto it = known.constFind(picturePath);
+    if (it != known.constEnd()) {
+        return *it;
+    }
+    const QString source = SpriteResolver::isShipped(picturePath) ? SpriteResolver::sourceFor(picturePath) : QString();
+    known.insert(picturePath, source);
+    return source;
+}
+
+QString MissionCardScript::rewardIconFor(const QString& rewards)
+{
+    const auto path = SpriteResolver::ResolveReward(rewards);
+    return path ? shippedSource(*path) : QString();
+}
+
+} // namespace lantern

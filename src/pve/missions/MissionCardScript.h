@@ -1,0 +1,37 @@
+#pragma once
+
+#include "pve/missions/MissionCard.h"
+
+#include <QString>
+
+namespace lantern {
+
+/// What both mission cards share: the shortening of reward texts for the narrow row, the
+/// rarity abbreviations, the power level, the mission icon or acronym and the rarity tint.
+class MissionCardScript {
+public:
+    /// The reward text shortened for the row: shorter item names, no event tickets, no commas.
+    [[nodiscard]] static QString filterReward(const QString& rewards);
+    /// The initials of the mission type's words, followed by "-G" for a group mission.
+    [[nodiscard]] static QString acronymFor(const QString& missionType);
+    /// "(Legendary)" to "(L)" and so on, for texts that would not fit the row.
+    [[nodiscard]] static QString abbreviateRarities(const QString& text);
+    /// The rarity colour with the cards' translucency.
+    [[nodiscard]] static QColor tintFor(const QString& rarity);
+    /// The QML source of a shipped picture path; empty when the package lacks it, so the view
+    /// shows nothing rather than a broken image.
+    [[nodiscard]] static QString shippedSource(const QString& picturePath);
+
+    [[nodiscard]] const MissionCard& content() const { return m_card; }
+
+protected:
+    void setPowerLevel(int powerLevel);
+    /// The shipped icon of the mission type, or the acronym when it has none.
+    void setMission(const QString& missionType);
+    /// The QML source of the reward icon of `rewards`; empty when none is known.
+    [[nodiscard]] static QString rewardIconFor(const QString& rewards);
+
+    MissionCard m_card;
+};
+
+} // namespace lantern

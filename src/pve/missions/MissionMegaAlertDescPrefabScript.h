@@ -1,0 +1,21 @@
+#pragma once
+
+#include "pve/missions/MissionCardScript.h"
+#include "pve/missions/Records.h"
+
+namespace lantern {
+
+/// The two-line mission card of a group mission with alert rewards: the mission's own rewards on
+/// one line and the alert rewards on the other, each with its icon.
+class MissionMegaAlertDescPrefabScript : public MissionCardScript {
+public:
+    /// Texts longer than this have their rarities abbreviated.
+    static constexpr int kAbbreviateAbove = 20;
+
+    void init(const MissionData& alert);
+
+    /// The alert-reward text with a doubled item written once with "(x2)".
+    [[nodiscard]] static QString mergeDoubledReward(const QString& alertRewards);
+};
+
+} // namespace lantern
