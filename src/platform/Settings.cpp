@@ -70,6 +70,8 @@ const QList<QPair<QString, QString>>& defaults()
         {QStringLiteral("httpMaxBytes"), QStringLiteral("33554432")},
         {QStringLiteral("updateLogging"), QStringLiteral("1")},
         {QStringLiteral("imageDebugLog"), QStringLiteral("0")},
+        // The tab the mission panel shows first: 0 alerts, 1 storms, 2 group missions.
+        {QStringLiteral("missionsStartTab"), QStringLiteral("0")},
     };
     return table;
 }

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "pve/missions/MissionCard.h"
+
+#include <QAbstractListModel>
+#include <vector>
+
+namespace lantern {
+
+/// One row of a mission list: a zone header line or a mission card.
+struct MissionRow {
+    enum class Kind { Header, Card, TwoLineCard };
+    Kind kind = Kind::Header;
+    QString header;
+    MissionCard card;
+
+    [[nodiscard]] static MissionRow headerRow(QString text) { return { Kind::Header, std::move(text), {} }; }
+    [[nodiscard]] static MissionRow cardRow(MissionCard card)
+    {
+        const Kind kind = card.twoLine ? Kind::TwoLineCard : Kind::Card;
+        return { kind, {}, std::move(card) };
+    }
+};
+
+/// The rows of one of the three mission lists (alerts, storms, group missions) as the view shows
+/// them: each zone's header row followed by its cards.
+class MissionListModel : public QAbstractListModel {
+    Q_OBJECT
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(int cardCount READ cardCount NOTIFY countChanged)
+public:
+    enum Role {
+        KindRole = Qt::UserRole + 1,
+        HeaderRole,
+        RewardsRole,
+        AlertRewardsRole,
+        AcronymRole,
+        PowerLevelRole,
+        RewardIconRole,
+        AlertIconRole,
+        MissionIconRole,
+        TintedRole,
+        TintRole,
+    };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    /// Replaces every row at once.
+    void setRows(std::vector<MissionRow> rows);
+    void clear();
+
+    [[nodiscard]] int count() const { return int(m_rows.size()); }
+    /// The number of mission cards, header rows aside.
+    [[nodiscard]] int cardCount() const { return m_cards; }
+    [[nodiscard]] const std::vector<MissionRow>& rows() const { return m_rows; }
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+Q_SIGNALS:
+    void countChanged();
+
+private:
+    std::vector<MissionRow> m_rows;
+    int m_cards = 0;
+};
+
+} // namespace lantern

@@ -1,0 +1,223 @@
+#pragma once
+
+#include "pve/missions/AlertFiltersScript.h"
+#include "pve/missions/GroupMissionFiltersScript.h"
+#include "pve/missions/MissionListModel.h"
+#include "pve/missions/Records.h"
+#include "pve/missions/StormAlertFiltersScript.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <qcoro/qcorotask.h>
+
+namespace lantern {
+
+class App;
+class Clock;
+class Device;
+class DialogPanelScript;
+class HttpClient;
+class Panel;
+class PrefStore;
+class Scheduler;
+
+/// The PvE mission panel: fetches the mission feed, splits every zone into mini-boss alerts,
+/// storms and group missions, sorts them by reward, lets the three filter panels decide what is
+/// shown, and fills the three lists; beside them it shows the daily llama offer. A fresh fetch
+/// is made when the panel opens and the last one is older than 50 minutes; a good response is
+/// re-shown from memory for 3 minutes; a failed fetch falls back to the backup endpoint, which is
+/// retried with a growing delay while it keeps failing.
+class QELController : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* alerts READ alertsObject CONSTANT)
+    Q_PROPERTY(QObject* storms READ stormsObject CONSTANT)
+    Q_PROPERTY(QObject* groups READ groupsObject CONSTANT)
+    Q_PROPERTY(QObject* alertFilter READ alertFilterObject CONSTANT)
+    Q_PROPERTY(QObject* stormFilter READ stormFilterObject CONSTANT)
+    Q_PROPERTY(QObject* groupFilter READ groupFilterObject CONSTANT)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY statusChanged)
+    Q_PROPERTY(QString retryText READ retryText NOTIFY statusChanged)
+    Q_PROPERTY(bool statusIsError READ statusIsError NOTIFY statusChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    Q_PROPERTY(QString llamaTitle READ llamaTitle NOTIFY llamaChanged)
+    Q_PROPERTY(QString llamaDescription READ llamaDescription NOTIFY llamaChanged)
+    Q_PROPERTY(QString llamaPrice READ llamaPrice NOTIFY llamaChanged)
+    Q_PROPERTY(QString llamaLimit READ llamaLimit NOTIFY llamaChanged)
+    Q_PROPERTY(QString llamaExpiry READ llamaExpiry NOTIFY llamaChanged)
+    Q_PROPERTY(QString llamaIcon READ llamaIcon CONSTANT)
+    Q_PROPERTY(QString missionText READ missionText NOTIFY linkChanged)
+    Q_PROPERTY(bool hasLink READ hasLink NOTIFY linkChanged)
+    Q_PROPERTY(int currentTab READ currentTab WRITE setCurrentTab NOTIFY currentTabChanged)
+    Q_PROPERTY(int totalAlerts READ totalAlerts NOTIFY listsChanged)
+    Q_PROPERTY(int eventStorms READ eventStorms NOTIFY listsChanged)
+    Q_PROPERTY(int groupMissions READ groupMissions NOTIFY listsChanged)
+    Q_PROPERTY(double alertsHeight READ alertsHeight NOTIFY listsChanged)
+    Q_PROPERTY(double stormsHeight READ stormsHeight NOTIFY listsChanged)
+    Q_PROPERTY(double groupHeight READ groupHeight NOTIFY listsChanged)
+public:
+    static constexpr int kListWidth = 1010;
+    static constexpr int kHeaderHeight = 80;
+    static constexpr int kCardHeight = 60;
+    static constexpr int kListPadding = 120;
+    static constexpr int kCardsEndPadding = 100;
+    static constexpr int kClearedAlertsHeight = 400;
+    static constexpr int kStatusLimit = 150;
+    static constexpr qint64 kFreshAgeMs = 50LL * 60 * 1000;
+    static constexpr qint64 kCacheLifeMs = 3LL * 60 * 1000;
+    static constexpr int kFirstBackupRetryMs = 2000;
+    static constexpr int kMaxBackupRetryMs = 5 * 60 * 1000;
+    static constexpr qint64 kStopRetryingClosedMs = 10LL * 60 * 1000;
+
+    static constexpr const char* kHelpTitle = "Mission Help";
+    static constexpr const char* kHelpText
+        = "You may view all the alerts, storm and group mission rewards from here. Use the filter to optimize what "
+          "kind "
+          "of rewards you want to see. If you see anything that is incorrect, report it via the Feedback button in the "
+          "main menu and we will fix it ASAP. This feature requires an active internet connection.";
+
+    explicit QELController(App& app, QObject* parent = nullptr);
+    ~QELController() override;
+
+    /// The panel this controller opens; its closing is watched to end a retry loop nobody sees.
+    void setPanel(Panel* panel);
+    /// When the view starts: reads the attribution link and its caption.
+    void start();
+
+    /// The entry point of the mission panel: refreshes when the last fresh response is older than
+    /// 50 minutes, syncs the filter panels and opens the panel.
+    Q_INVOKABLE void refreshAndOpen();
+    /// Re-shows the cached response or starts a fetch; the panel's refresh control.
+    Q_INVOKABLE void refresh();
+    Q_INVOKABLE void openLink();
+    Q_INVOKABLE void help();
+
+    /// Writes `message`, cut to 150 characters, to the status lines of the three lists.
+    void setLogText(const QString& message);
+    /// Parses and shows a feed document; false when it cannot be read.
+    bool Processjson(const QByteArray& data, bool cached);
+    void addZone(const MissionZone& zone);
+    /// Fills the alerts and storms of one zone; returns the number of alert cards shown.
+    int addLocationRewards(const QString& location, std::vector<MissionData> alerts, std::vector<MissionData> storms);
+    /// Fills the group missions of one zone; returns the weighted number of cards (a two-line card
+    /// counts 2).
+    int addGroupMissions(const QString& location, std::vector<MissionData> groupMissions);
+    [[nodiscard]] static bool validForCache(const MissionsResponse& response);
+    [[nodiscard]] QString getExpireText(const MissionData& mission) const;
+    void clearContent();
+    bool ProcessLlamajson(const QByteArray& text);
+
+    [[nodiscard]] MissionListModel& alerts() { return m_alerts; }
+    [[nodiscard]] MissionListModel& storms() { return m_storms; }
+    [[nodiscard]] MissionListModel& groups() { return m_groups; }
+    [[nodiscard]] AlertFiltersScript& alertFilter() { return m_alertFilter; }
+    [[nodiscard]] StormAlertFiltersScript& stormFilter() { return m_stormFilter; }
+    [[nodiscard]] GroupMissionFiltersScript& groupFilter() { return m_groupFilter; }
+
+    [[nodiscard]] QString statusText() const { return m_status; }
+    [[nodiscard]] QString retryText() const { return m_retry; }
+    [[nodiscard]] bool statusIsError() const { return m_status.startsWith(QLatin1String("ERROR: ")); }
+    [[nodiscard]] bool busy() const { return m_waiting; }
+    [[nodiscard]] bool waiting() const { return m_waiting; }
+    [[nodiscard]] int waitCount() const { return m_waitCount; }
+    [[nodiscard]] QString llamaTitle() const { return m_llamaTitle; }
+    [[nodiscard]] QString llamaDescription() const { return m_llamaDescription; }
+    [[nodiscard]] QString llamaPrice() const { return m_llamaPrice; }
+    [[nodiscard]] QString llamaLimit() const { return m_llamaLimit; }
+    [[nodiscard]] QString llamaExpiry() const { return m_llamaExpiry; }
+    [[nodiscard]] QString llamaIcon() const;
+    [[nodiscard]] QString missionText() const { return m_missionText; }
+    [[nodiscard]] QString missionUrl() const { return m_missionUrl; }
+    [[nodiscard]] bool hasLink() const { return !m_missionUrl.isEmpty(); }
+    [[nodiscard]] int currentTab() const { return m_currentTab; }
+    void setCurrentTab(int tab);
+    [[nodiscard]] int totalAlerts() const { return m_totalAlerts; }
+    [[nodiscard]] int eventStorms() const { return m_eventStorms; }
+    [[nodiscard]] int groupMissions() const { return m_groupMissions; }
+    [[nodiscard]] double alertsHeight() const { return m_alertsHeight; }
+    [[nodiscard]] double stormsHeight() const { return m_stormsHeight; }
+    [[nodiscard]] double groupHeight() const { return m_groupHeight; }
+    [[nodiscard]] QDateTime lastUpdate() const { return m_lastUpdate; }
+    [[nodiscard]] QDateTime cacheLifeEnd() const { return m_cacheLifeEnd; }
+
+Q_SIGNALS:
+    void statusChanged();
+    void busyChanged();
+    void llamaChanged();
+    void linkChanged();
+    void currentTabChanged();
+    void listsChanged();
+
+private:
+    QCoro::Task<> getNewValues(QString targetUrl);
+    QCoro::Task<> loadLlama();
+    [[nodiscard]] QString feedEndpoint(const QString& targetUrl) const;
+    [[nodiscard]] bool closedTooLong() const;
+    void setWaiting(bool on);
+    void setRetryText(const QString& text);
+    void setLlamaLabels(const QString& title, const QString& description, const QString& price, const QString& limit,
+        const QString& expiry);
+
+    QObject* alertsObject() { return &m_alerts; }
+    QObject* stormsObject() { return &m_storms; }
+    QObject* groupsObject() { return &m_groups; }
+    QObject* alertFilterObject() { return &m_alertFilter; }
+    QObject* stormFilterObject() { return &m_stormFilter; }
+    QObject* groupFilterObject() { return &m_groupFilter; }
+
+    Clock& m_clock;
+    Scheduler& m_scheduler;
+    HttpClient& m_http;
+    PrefStore& m_prefs;
+    Device& m_device;
+    DialogPanelScript& m_dialog;
+    QPointer<Panel> m_panel;
+
+    QString m_url;
+    QString m_backupUrl;
+    QString m_llamaUrl;
+    QDateTime m_lastUpdate;
+    QDateTime m_cacheLifeEnd;
+    QByteArray m_cachedResponse;
+    bool m_waiting = false;
+    int m_waitLimit = 3;
+    int m_waitCount = 0;
+    int m_totalAlerts = 0;
+    int m_eventStorms = 0;
+    int m_groupMissions = 0;
+    const QStringList m_stormCategories;
+    QString m_missionUrl;
+    QString m_missionText;
+
+    // Each fetch task carries the generation it was started in; a task that finds a newer one
+    // when it resumes has been replaced and ends without touching the lists.
+    quint64 m_fetchGeneration = 0;
+    quint64 m_llamaGeneration = 0;
+    QDateTime m_closedSince;
+
+    AlertFiltersScript m_alertFilter;
+    StormAlertFiltersScript m_stormFilter;
+    GroupMissionFiltersScript m_groupFilter;
+    MissionListModel m_alerts;
+    MissionListModel m_storms;
+    MissionListModel m_groups;
+    // Rows built by the fill in progress; handed to the models when the fill ends.
+    std::vector<MissionRow> m_alertRows;
+    std::vector<MissionRow> m_stormRows;
+    std::vector<MissionRow> m_groupRows;
+
+    QString m_status;
+    QString m_retry;
+    QString m_llamaTitle;
+    QString m_llamaDescription;
+    QString m_llamaPrice;
+    QString m_llamaLimit;
+    QString m_llamaExpiry;
+    int m_currentTab = 0;
+    double m_alertsHeight = kClearedAlertsHeight;
+    double m_stormsHeight = 0;
+    double m_groupHeight = 0;
+};
+
+} // namespace lantern

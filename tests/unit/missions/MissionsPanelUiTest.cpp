@@ -1,0 +1,156 @@
+// The mission panel's real QML offscreen with a recorded feed: the lists show the controller's
+// rows, taps reach the tabs, the filter panel and its toggles, and the refresh control. Any QML
+// warning fails the test.
+#include "app/App.h"
+#include "app/LoadingScript.h"
+#include "app/Panel.h"
+#include "app/PanelRegistry.h"
+#include "app/Ui.h"
+#include "app/Wiring.h"
+#include "pve/missions/QELController.h"
+#include "support/TestEnv.h"
+#include "unit/missions/FeedHttp.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+using namespace lantern;
+using lantern::test::LanternTest;
+
+namespace {
+
+QStringList g_qmlProblems;
+QtMessageHandler g_previous = nullptr;
+
+void captureQmlMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const bool fromQml = message.contains(QLatin1String("qrc:/")) || message.contains(QLatin1String(".qml"))
+        || (context.category && QByteArray(context.category).startsWith("qt.qml"));
+    // Pictures that the package does not ship yet are not the panel's fault.
+    if (type != QtDebugMsg && type != QtInfoMsg && fromQml
+        && !message.contains(QLatin1String("Cannot open: qrc:/Images/"))) {
+        g_qmlProblems << message;
+    }
+}
+
+} // namespace
+
+class MissionsPanelUiTest : public LanternTest {
+protected:
+    void SetUp() override
+    {
+        g_qmlProblems.clear();
+        g_previous = qInstallMessageHandler(captureQmlMessages);
+        settings.set(QStringLiteral("missionFeedUrl"), QStringLiteral("https://feed.test/missiondata.json"));
+        settings.set(QStringLiteral("llamaUrl"), QStringLiteral("https://feed.test/llama.json"));
+        net.respond(QStringLiteral("https://feed.test/missiondata.json"),
+            fixture(QStringLiteral("missions/feed-four-zones.json")));
+        net.respond(QStringLiteral("https://feed.test/llama.json"), fixture(QStringLiteral("missions/llama.json")));
+        app = std::make_unique<App>(Services { time, time, net, *prefs, *files, settings, device, analytics });
+        wireAll(*app);
+        c = app->find<QELController>(QStringLiteral("missions"));
+        ASSERT_NE(c, nullptr);
+        engine = loadUi(*app);
+        ASSERT_FALSE(engine->rootObjects().isEmpty());
+        window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
+        app->loading().start();
+        time.advance(500);
+        ASSERT_TRUE(spinUntil([&] { return app->mainScreenHasStarted(); }));
+    }
+    void TearDown() override
+    {
+        engine.reset();
+        app.reset();
+        qInstallMessageHandler(g_previous);
+        EXPECT_TRUE(g_qmlProblems.isEmpty()) << g_qmlProblems.join(QLatin1Char('\n')).toStdString();
+    }
+
+    /// Runs the event loop until `done` holds. Virtual time stands still: the feed's clock reads
+    /// the same throughout, while the view's animations run on the wall clock.
+    template <class F> bool spinUntil(F done)
+    {
+        QElapsedTimer wall;
+        wall.start();
+        while (!done()) {
+            if (wall.elapsed() > 15000) {
+                return false;
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return true;
+    }
+    /// The shown item of that name, looked for down the visual tree (the other tabs hold items
+    /// of the same names).
+    QQuickItem* shown(const char* name) const { return shownBelow(window->contentItem(), QString::fromLatin1(name)); }
+    static QQuickItem* shownBelow(QQuickItem* item, const QString& name)
+    {
+        if (!item->isVisible()) {
+            return nullptr;
+        }
+        if (item->objectName() == name && item->width() > 0) {
+            return item;
+        }
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* found = shownBelow(child, name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    void tap(QQuickItem* item, double xFraction = 0.5)
+    {
+        ASSERT_NE(item, nullptr);
+        const QPointF at = item->mapToScene(QPointF(item->width() * xFraction, item->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, at.toPoint());
+    }
+
+    lantern::test::FeedHttp net { http };
+    QELController* c = nullptr;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow* window = nullptr;
+};
+
+TEST_F(MissionsPanelUiTest, ListsTabsFiltersAndRefreshWorkByTouch)
+{
+    Panel* panel = nullptr;
+    for (const auto& entry : app->registry().entries()) {
+        if (entry.name == QLatin1String("missions")) {
+            panel = entry.panel;
+        }
+    }
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(app->registry().openByName(QStringLiteral("missions")));
+    // Filled, open and slid fully into view.
+    ASSERT_TRUE(spinUntil([&] {
+        return c->alerts().count() == 11 && panel->isOpen() && shown("missionTabs")
+            && shown("missionTabs")->mapToScene({ 0, 0 }).x() < 20;
+    }));
+    EXPECT_EQ(shown("missionList")->property("count").toInt(), c->alerts().count());
+    EXPECT_EQ(shown("missionStatus")->property("text").toString().toStdString(), "Last update: 10:00:00");
+    EXPECT_EQ(shown("llamaTitle")->property("text").toString().toStdString(), "Daily Llama - Lantern Supply Llama");
+
+    tap(shown("missionTabs"), 0.5);
+    ASSERT_TRUE(spinUntil([&] { return c->currentTab() == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return shown("missionList")->property("count").toInt() == c->storms().count(); }));
+
+    tap(shown("filterExpand"));
+    ASSERT_TRUE(spinUntil([&] { return c->stormFilter().expanded(); }));
+    ASSERT_TRUE(spinUntil([&] { return shown("filterBody") && shown("filterBody")->property("settled").toBool(); }));
+    tap(shown("filterChip_STORM_FILTER_ZONE_PL"));
+    ASSERT_TRUE(spinUntil([&] { return prefs->getInt(QStringLiteral("STORM_FILTER_ZONE_PL"), 1) == 0; }));
+    EXPECT_FALSE(c->stormFilter().toggles()->isChecked(QStringLiteral("STORM_FILTER_ZONE_PL")));
+
+    tap(shown("missionRefresh"));
+    ASSERT_TRUE(spinUntil([&] { return c->statusText() == QLatin1String("Cached update from: 10:00:00"); }));
+    EXPECT_EQ(c->storms().rows().front().header.toStdString(), "Plankerton hidden due to filter.");
+
+    tap(shown("missionTabs"), 0.85);
+    ASSERT_TRUE(spinUntil([&] { return c->currentTab() == 2; }));
+    ASSERT_TRUE(spinUntil([&] { return shown("missionList")->property("count").toInt() == c->groups().count(); }));
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(spinUntil([&] { return panel->atRest() && !panel->forward(); }));
+}
