@@ -9,7 +9,6 @@
 #include "app/Wiring.h"
 #include "pve/missions/QELController.h"
 #include "support/TestEnv.h"
-#include "unit/missions/FeedHttp.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -107,7 +106,7 @@ protected:
         QTest::mouseClick(window, Qt::LeftButton, {}, at.toPoint());
     }
 
-    lantern::test::FeedHttp net { http };
+    lantern::test::ScriptedHttp& net = http;
     QELController* c = nullptr;
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow* window = nullptr;

@@ -11,7 +11,6 @@
 #include "images/SpriteResolver.h"
 #include "pve/missions/MissionsWiring.h"
 #include "support/TestEnv.h"
-#include "unit/missions/FeedHttp.h"
 
 #include <nlohmann/json.hpp>
 
@@ -119,7 +118,7 @@ protected:
     [[nodiscard]] Panel* panel() const { return app->registry().entries().front().panel; }
 
     static constexpr qint64 kMinute = 60 * 1000;
-    lantern::test::FeedHttp net { http };
+    lantern::test::ScriptedHttp& net = http;
     QELController* c = nullptr;
 };
 
