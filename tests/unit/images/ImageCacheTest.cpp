@@ -42,7 +42,7 @@ protected:
         return out;
     }
 
-    GatedHttp gate { http };
+    ScriptedHttp& gate = http;
     ImageCache cache { gate, *files, time, *prefs, settings };
     RecordingRequester requester;
 };
@@ -324,7 +324,7 @@ TEST_F(ImageCacheTest, BackgroundIconIsFetchedOncePerRun)
 TEST_F(ImageCacheTest, FailedBackgroundIconIsNotRetriedInTheSameRun)
 {
     const QString url = iconUrl(QStringLiteral("missing"));
-    gate.fail(url, QStringLiteral("Not found"), 404);
+    gate.fail(url, QStringLiteral("Not found"), {}, 404);
     for (int i = 0; i < 3; ++i) {
         EXPECT_FALSE(cache.GetIconBackgroundDownload(QStringLiteral("missing")));
     }

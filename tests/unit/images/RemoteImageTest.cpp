@@ -27,7 +27,7 @@ protected:
         return registry.picture(image.source().mid(QStringLiteral("image://lantern/").size()));
     }
 
-    GatedHttp gate { http };
+    ScriptedHttp& gate = http;
     ImageCache cache { gate, *files, time, *prefs, settings };
     PictureRegistry registry { files->root() };
 };
@@ -100,7 +100,7 @@ TEST_F(RemoteImageTest, PicturesAreReleasedWhenTheViewMovesOnOrGoes)
 
 TEST_F(RemoteImageTest, FailedDownloadShowsAsFailedAndCacheOnlyNeverLoads)
 {
-    gate.fail(kFirst, QStringLiteral("Gone"), 404);
+    gate.fail(kFirst, QStringLiteral("Gone"), {}, 404);
     RemoteImage failing(&cache, &registry);
     failing.setUrl(kFirst);
     time.frames(1);

@@ -97,7 +97,7 @@ protected:
         return picture.value_or(QImage());
     }
 
-    GatedHttp gate { http };
+    ScriptedHttp& gate = http;
     ImageCache cache { gate, *files, time, *prefs, settings };
 };
 
