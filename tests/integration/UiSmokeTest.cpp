@@ -9,6 +9,7 @@
 #include "app/PanelStackHandler.h"
 #include "app/Ui.h"
 #include "app/Wiring.h"
+#include "support/QmlWarnings.h"
 #include "support/Spin.h"
 #include "support/TestEnv.h"
 
@@ -21,21 +22,6 @@ using namespace lantern;
 using lantern::test::LanternTest;
 
 namespace {
-
-QStringList g_qmlProblems;
-QtMessageHandler g_previous = nullptr;
-
-void captureQmlMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    const bool fromQml = message.contains(QLatin1String("qrc:/")) || message.contains(QLatin1String(".qml"))
-                      || (context.category && (QByteArray(context.category).startsWith("qt.qml") || QByteArray(context.category) == "js"));
-    if (type != QtDebugMsg && type != QtInfoMsg && fromQml) {
-        g_qmlProblems << message;
-    }
-    if (g_previous && qEnvironmentVariableIsSet("LANTERN_TEST_ECHO")) {
-        g_previous(type, context, message);
-    }
-}
 
 // Runs the event loop until `done` holds; virtual time moves along so the app's own delays
 // (which run on virtual time) pass too.
@@ -51,12 +37,11 @@ class UiSmokeTest : public LanternTest {
 protected:
     void SetUp() override
     {
-        g_qmlProblems.clear();
-        g_previous = qInstallMessageHandler(captureQmlMessages);
+        warnings = std::make_unique<lantern::test::QmlWarnings>();
         makeApp();
         wireAll(*app);
         engine = loadUi(*app);
-        ASSERT_FALSE(engine->rootObjects().isEmpty()) << g_qmlProblems.join(QLatin1Char('\n')).toStdString();
+        ASSERT_FALSE(engine->rootObjects().isEmpty()) << warnings->text().toStdString();
         window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
         ASSERT_NE(window, nullptr);
         app->loading().start();
@@ -66,11 +51,12 @@ protected:
     void TearDown() override
     {
         engine.reset();
-        qInstallMessageHandler(g_previous);
-        EXPECT_TRUE(g_qmlProblems.isEmpty()) << g_qmlProblems.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(warnings->problems().isEmpty()) << warnings->text().toStdString();
+        warnings.reset();
     }
     void pressBack() { QTest::keyClick(window, Qt::Key_Escape); }
 
+    std::unique_ptr<lantern::test::QmlWarnings> warnings;
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow* window = nullptr;
 };

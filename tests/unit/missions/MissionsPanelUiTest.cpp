@@ -8,6 +8,8 @@
 #include "app/Ui.h"
 #include "app/Wiring.h"
 #include "pve/missions/QELController.h"
+#include "support/QmlWarnings.h"
+#include "support/Spin.h"
 #include "support/TestEnv.h"
 
 #include <QElapsedTimer>
@@ -19,30 +21,12 @@
 using namespace lantern;
 using lantern::test::LanternTest;
 
-namespace {
-
-QStringList g_qmlProblems;
-QtMessageHandler g_previous = nullptr;
-
-void captureQmlMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    const bool fromQml = message.contains(QLatin1String("qrc:/")) || message.contains(QLatin1String(".qml"))
-        || (context.category && QByteArray(context.category).startsWith("qt.qml"));
-    // Pictures that the package does not ship yet are not the panel's fault.
-    if (type != QtDebugMsg && type != QtInfoMsg && fromQml
-        && !message.contains(QLatin1String("Cannot open: qrc:/Images/"))) {
-        g_qmlProblems << message;
-    }
-}
-
-} // namespace
 
 class MissionsPanelUiTest : public LanternTest {
 protected:
     void SetUp() override
     {
-        g_qmlProblems.clear();
-        g_previous = qInstallMessageHandler(captureQmlMessages);
+        warnings = std::make_unique<lantern::test::QmlWarnings>();
         settings.set(QStringLiteral("missionFeedUrl"), QStringLiteral("https://feed.test/missiondata.json"));
         settings.set(QStringLiteral("llamaUrl"), QStringLiteral("https://feed.test/llama.json"));
         net.respond(QStringLiteral("https://feed.test/missiondata.json"),
@@ -63,24 +47,13 @@ protected:
     {
         engine.reset();
         app.reset();
-        qInstallMessageHandler(g_previous);
-        EXPECT_TRUE(g_qmlProblems.isEmpty()) << g_qmlProblems.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(warnings->problems().isEmpty()) << warnings->text().toStdString();
+        warnings.reset();
     }
 
     /// Runs the event loop until `done` holds. Virtual time stands still: the feed's clock reads
     /// the same throughout, while the view's animations run on the wall clock.
-    template <class F> bool spinUntil(F done)
-    {
-        QElapsedTimer wall;
-        wall.start();
-        while (!done()) {
-            if (wall.elapsed() > 15000) {
-                return false;
-            }
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        return true;
-    }
+    template <class F> bool spinUntil(F done) { return lantern::test::spinUntil(done); }
     /// The shown item of that name, looked for down the visual tree (the other tabs hold items
     /// of the same names).
     QQuickItem* shown(const char* name) const { return shownBelow(window->contentItem(), QString::fromLatin1(name)); }
@@ -107,6 +80,7 @@ protected:
     }
 
     lantern::test::ScriptedHttp& net = http;
+    std::unique_ptr<lantern::test::QmlWarnings> warnings;
     QELController* c = nullptr;
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow* window = nullptr;

@@ -1,0 +1,43 @@
+#include "support/QmlWarnings.h"
+
+#include <QByteArray>
+
+namespace lantern::test {
+namespace {
+
+QStringList g_problems;
+QtMessageHandler g_previous = nullptr;
+
+void capture(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const QByteArray category = context.category ? QByteArray(context.category) : QByteArray();
+    const bool fromQml = message.contains(QLatin1String("qrc:/")) || message.contains(QLatin1String(".qml"))
+                      || category.startsWith("qt.qml") || category == "js";
+    if (type != QtDebugMsg && type != QtInfoMsg && fromQml) {
+        g_problems << message;
+    }
+    if (g_previous && qEnvironmentVariableIsSet("LANTERN_TEST_ECHO")) {
+        g_previous(type, context, message);
+    }
+}
+
+} // namespace
+
+QmlWarnings::QmlWarnings()
+{
+    g_problems.clear();
+    m_previous = qInstallMessageHandler(capture);
+    g_previous = m_previous;
+}
+
+QmlWarnings::~QmlWarnings()
+{
+    qInstallMessageHandler(m_previous);
+}
+
+const QStringList& QmlWarnings::problems() const
+{
+    return g_problems;
+}
+
+} // namespace lantern::test
