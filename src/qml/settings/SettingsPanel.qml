@@ -45,5 +45,27 @@ PanelFrame {
             font.pixelSize: Theme.fontSmall
         }
         FpsLabel {}
+
+        // The downloaded-picture cache: its size and a way to empty it.
+        Row {
+            visible: typeof imageCache !== "undefined"
+            width: parent.width
+            spacing: Theme.pad
+            Text {
+                objectName: "cacheSizeLabel"
+                width: parent.width - clearCache.width - Theme.pad
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Picture cache: " + (typeof imageCache !== "undefined" ? imageCache.cacheSize : "")
+                color: Theme.text
+                font.pixelSize: Theme.fontBody
+            }
+            LanternButton {
+                id: clearCache
+                objectName: "clearCacheButton"
+                width: 380
+                text: "Clear cache"
+                onClicked: imageCache.deleteFiles()
+            }
+        }
     }
 }
