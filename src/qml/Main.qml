@@ -29,9 +29,21 @@ Window {
         Keys.onEscapePressed: app.panels.backPressed()
         Keys.onBackPressed: app.panels.backPressed()
 
+        // The main content stays inside the screen's safe area; a desktop window's safe area is
+        // the whole window.
+        function reportSafeArea() {
+            app.safeArea.update(Qt.rect(0, 0, window.width, window.height), Qt.size(window.width, window.height))
+        }
+        Component.onCompleted: reportSafeArea()
+        onWidthChanged: reportSafeArea()
+        onHeightChanged: reportSafeArea()
+
         Loader {
             id: mainLoader
-            anchors.fill: parent
+            x: app.safeArea.anchors.x * canvas.width
+            y: app.safeArea.anchors.y * canvas.height
+            width: app.safeArea.anchors.width * canvas.width
+            height: app.safeArea.anchors.height * canvas.height
             asynchronous: true
             active: app.loading.loadStarted
             source: "qrc:/Lantern/qml/MainScreen.qml"

@@ -5,6 +5,7 @@
 #include "app/MainMenuScript.h"
 #include "app/Panel.h"
 #include "app/PanelStackHandler.h"
+#include "app/SafeAreaScript.h"
 #include "app/UpdateDialogScript.h"
 #include "data/DataStoreApi.h"
 #include "support/TestEnv.h"
@@ -223,4 +224,17 @@ TEST_F(ShellTest, UpdateDialogButtons)
     EXPECT_EQ(prefs->getInt(QStringLiteral("NEVER_SHOW_UPDATE")), 1);
     EXPECT_EQ(analytics.events.last().value.toString(), QStringLiteral("never"));
     EXPECT_FALSE(d.panel()->forward());
+}
+
+TEST(SafeArea, AnchorsFollowTheAreaAndChangeOnlyWhenItDoes)
+{
+    SafeAreaScript safe;
+    int changes = 0;
+    QObject::connect(&safe, &SafeAreaScript::anchorsChanged, [&] { ++changes; });
+    safe.update(QRectF(0, 96, 1080, 1728), QSizeF(1080, 1920));
+    EXPECT_DOUBLE_EQ(safe.anchors().y(), 0.05);
+    EXPECT_DOUBLE_EQ(safe.anchors().y() + safe.anchors().height(), 0.95);
+    EXPECT_DOUBLE_EQ(safe.anchors().width(), 1.0);
+    safe.update(QRectF(0, 96, 1080, 1728), QSizeF(1080, 1920));
+    EXPECT_EQ(changes, 1);
 }
