@@ -84,13 +84,13 @@ def _pvp_weapon(category, name, rarity, base, vaulted):
     }
 
 
-def _pvp_type(spec):
-    category, name, rarities, base, vaulted = spec
+def _pvp_type(entry):
+    category, name, rarities, base, vaulted = entry
     return {"name": category, "weapons": [_pvp_weapon(category, name, r, base, vaulted) for r in rarities]}
 
 
 def build_pvp_weapons():
-    return [_pvp_type(spec) for spec in _PVP_WEAPONS]
+    return [_pvp_type(entry) for entry in _PVP_WEAPONS]
 
 
 def build_server_pvp_weapons():
@@ -166,8 +166,8 @@ _SERVER_BP_SECTION = ("Week 9", "Glider: Storm Skald Wings", [
 ])
 
 
-def _bp_section(spec):
-    name, reward, challenges = spec
+def _bp_section(entry):
+    name, reward, challenges = entry
     guide = "%s/guides/season-%d/%s.png" % (CDN_BASE, SEASON, slug(name))
     return {
         "name": name,
