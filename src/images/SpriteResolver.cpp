@@ -133,8 +133,12 @@ namespace {
     QString iconSource(const QString& folder, const QString& name, const QString& fallback)
     {
         const Found found = findIcon(folder, name, fallback);
-        return found.where == Found::Where::Downloaded ? PictureRegistry::iconSource(name)
-                                                       : SpriteResolver::sourceFor(found.path);
+        if (found.where == Found::Where::Downloaded) {
+            // A downloaded file that does not decode shows the placeholder, as the picture form does.
+            return cache()->GetIconBackgroundDownload(name) ? PictureRegistry::iconSource(name)
+                                                            : SpriteResolver::sourceFor(fallback);
+        }
+        return SpriteResolver::sourceFor(found.path);
     }
 
     const QString kTraps = QStringLiteral("Images/Traps/");
@@ -434,8 +438,12 @@ QString SpriteResolver::GetRarityCardSource(const QString& rarity)
     if (localRarities().contains(rarity.toLower())) {
         return sourceFor(kUI + key);
     }
-    if (ImageCache* c = cache(); c && c->iconAvailable(key)) {
-        return PictureRegistry::iconSource(key);
+    if (ImageCache* c = cache()) {
+        if (auto picture = c->GetIconBackgroundDownload(key)) {
+            const QString source = PictureRegistry::iconSource(key);
+            shared().rarityMap.insert(key, Card { *picture, source });
+            return source;
+        }
     }
     return sourceFor(kUncommonCard);
 }

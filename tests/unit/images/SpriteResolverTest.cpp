@@ -230,3 +230,26 @@ TEST_F(SpriteResolverTest, NamesFromDataCannotReachOtherPictures)
     EXPECT_TRUE(SpriteResolver::GetResourceSprite(QStringLiteral("ingredient_ore_copper")));
     EXPECT_FALSE(SpriteResolver::GetResourceSprite(QStringLiteral("not a resource")));
 }
+
+TEST_F(SpriteResolverTest, DownloadedIconThatDoesNotDecodeShowsThePlaceholderSource)
+{
+    using SourceGetter = QString (*)(const QString&);
+    const struct {
+        SourceGetter get;
+        const char* name;
+        const char* iconName; // the file in "icons/" that the getter looks for
+        const char* placeholder;
+    } rows[] = {
+        { &SpriteResolver::GetHeroIconSource, "hero-broken", "hero-broken", "qrc:/Images/Heroes/NA.png" },
+        { &SpriteResolver::GetTrapIconSource, "trap-broken", "trap-broken", "qrc:/Images/Shared/NA.png" },
+        { &SpriteResolver::GetSharedIconSource, "shared-broken", "shared-broken", "qrc:/Images/Shared/NA.png" },
+        { &SpriteResolver::GetMissionIconSource, "mission-broken", "mission-broken", "qrc:/Images/Shared/unknown.png" },
+        { &SpriteResolver::GetRarityCardSource, "broken", "rarity-broken", "qrc:/Images/UI/rarity-uncommon.png" },
+    };
+    for (const auto& row : rows) {
+        // A server that answered with an error page instead of a picture left this file behind.
+        files->write(ImageCache::iconPath(QString::fromLatin1(row.iconName)), QByteArray("<html>not found</html>"));
+        EXPECT_EQ(row.get(QString::fromLatin1(row.name)), QString::fromLatin1(row.placeholder)) << row.name;
+    }
+    EXPECT_TRUE(http.requests().isEmpty());
+}
