@@ -60,7 +60,9 @@ void RemoteImage::setMode(const QString& mode)
     }
     m_mode = mode;
     Q_EMIT modeChanged();
-    if (m_loading) {
+    // While no picture is shown, the address is asked for again in the new mode: a waiting or
+    // empty file-cache-only lookup turned "cached" downloads, and a failed one gets a new try.
+    if (m_source.isEmpty()) {
         request();
     }
 }

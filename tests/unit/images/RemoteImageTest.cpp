@@ -135,3 +135,25 @@ TEST_F(RemoteImageTest, ProviderServesHeldPicturesAndDownloadedIconsScaledOnRequ
         EXPECT_TRUE(provider.requestImage(QString::fromLatin1(unknown), &size, {}).isNull()) << unknown;
     }
 }
+
+TEST_F(RemoteImageTest, ModeChangedWhileNothingIsShownAsksAgainInTheNewMode)
+{
+    gate.respond(kFirst, pngBytes(6, 4));
+    RemoteImage cell(&cache, &registry);
+    cell.setMode(QStringLiteral("cacheOnly"));
+    cell.setUrl(kFirst);
+    time.frames(1);
+    EXPECT_TRUE(cell.source().isEmpty());
+
+    cell.setMode(QStringLiteral("cached"));
+    EXPECT_TRUE(cell.loading());
+    time.frames(1);
+    EXPECT_EQ(http.count(kFirst), 1);
+    EXPECT_EQ(shown(cell).size(), QSize(6, 4));
+
+    // A shown picture stays; the new mode applies to the next address.
+    cell.setMode(QStringLiteral("uncached"));
+    time.frames(1);
+    EXPECT_EQ(http.count(kFirst), 1);
+    EXPECT_EQ(cell.loadedUrl(), kFirst);
+}
