@@ -20,6 +20,8 @@
 #include "platform/WindowControl.h"
 
 #include <QBuffer>
+#include <QPointer>
+#include <memory>
 
 namespace lantern {
 namespace {
@@ -103,13 +105,17 @@ namespace {
                 requester->onError(QString::fromLatin1(ImageCache::kDownloadFailed));
             }
         };
-        const auto hold = [&app](const QImage& picture) {
-            auto* registry = app.find<PictureRegistry>(QStringLiteral("pictureRegistry"));
-            return registry ? registry->hold(picture) : inlineSource(picture);
+        // The viewer lets its picture go when it is destroyed, which may be after the app's table of
+        // exposed objects and the registry are gone: it goes back to the registry that held the
+        // picture, and only while that registry lives.
+        auto holder = std::make_shared<QPointer<PictureRegistry>>();
+        const auto hold = [&app, holder](const QImage& picture) {
+            *holder = app.find<PictureRegistry>(QStringLiteral("pictureRegistry"));
+            return *holder ? (*holder)->hold(picture) : inlineSource(picture);
         };
-        const auto release = [&app](const QString& source) {
-            if (auto* registry = app.find<PictureRegistry>(QStringLiteral("pictureRegistry"))) {
-                registry->release(source);
+        const auto release = [holder](const QString& source) {
+            if (*holder) {
+                (*holder)->release(source);
             }
         };
         Panel* panel = app.makePanel(QStringLiteral("FullImagePanel"));

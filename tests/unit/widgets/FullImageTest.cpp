@@ -1,4 +1,6 @@
+#include "app/App.h"
 #include "app/Panel.h"
+#include "app/Wiring.h"
 #include "app/widgets/ClickToast.h"
 #include "app/widgets/FullImageScript.h"
 #include "app/widgets/ShowFPS.h"
@@ -117,6 +119,24 @@ TEST_F(FullImageTest, SharingLinksTheGuidePageUnlessTheSystemIsApi26)
     device.os = QStringLiteral("Android OS 8.0.0 / API-26 (OPR6)");
     viewer->loadImage(QStringLiteral("Week 2"), guide);
     EXPECT_FALSE(viewer->shareVisible());
+}
+
+using FullImageWiring = LanternTest;
+
+TEST_F(FullImageWiring, TheViewerLetsItsPictureGoSafelyWhenTheAppEnds)
+{
+    // The app ends its pieces in the order it made them, the picture registry before the viewer,
+    // and its table of exposed objects first of all.
+    makeApp();
+    wireImages(*app);
+    wireWidgets(*app);
+    auto* wired = app->find<FullImageScript>(QStringLiteral("fullImage"));
+    ASSERT_NE(wired, nullptr);
+    const QString guide = QStringLiteral("https://cdn.test/bp/season3/week2.png");
+    wired->loadImage(QStringLiteral("Week 2"), guide);
+    wired->SpriteLoaded(QImage(4, 4, QImage::Format_RGB32), 4, 4, guide);
+    ASSERT_TRUE(wired->imageSource().startsWith(QStringLiteral("image://lantern/pic/")));
+    app.reset();
 }
 
 TEST_F(FullImageTest, ToastAndFrameRate)
