@@ -42,6 +42,13 @@ std::optional<QColor> ColorResolveScript::parseHtmlColor(const QString& text)
         if (text.size() != 7 && text.size() != 9) {
             return std::nullopt;
         }
+        // Only hexadecimal digits: the number reader would also take a sign or blanks ("#-1-1-1").
+        for (const QChar c : QStringView(text).mid(1)) {
+            const char16_t u = c.unicode();
+            if (!((u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F'))) {
+                return std::nullopt;
+            }
+        }
         bool ok = true;
         int channels[4] = { 0, 0, 0, 255 };
         for (int i = 0; i < (text.size() - 1) / 2 && ok; ++i) {

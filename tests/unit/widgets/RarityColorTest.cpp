@@ -72,11 +72,13 @@ TEST_F(RarityColors, HtmlColoursParseAndBadOnesAreTransparentBlack)
         { QStringLiteral("d"), QStringLiteral("#zz2233") },
         { QStringLiteral("e"), QStringLiteral("notacolour") },
         { QStringLiteral("f"), QString() },
+        { QStringLiteral("g"), QStringLiteral("#-1-1-1") },
+        { QStringLiteral("h"), QStringLiteral("# 1 2 3") },
     });
     EXPECT_EQ(ColorResolveScript::getColorForRarity(QStringLiteral("a")), QColor(0x11, 0x22, 0x33, 0x44))
         << "eight digits are RRGGBBAA";
     EXPECT_EQ(ColorResolveScript::getColorForRarity(QStringLiteral("b")), QColor(255, 0, 0));
-    for (const char* key : { "c", "d", "e", "f" }) {
+    for (const char* key : { "c", "d", "e", "f", "g", "h" }) {
         EXPECT_EQ(ColorResolveScript::getColorForRarity(QString::fromLatin1(key)), QColor(0, 0, 0, 0)) << key;
     }
 }
