@@ -67,14 +67,16 @@ void ZoomableScrollViewScript::tick(double dtSeconds)
     }
     m_elapsedScaleTime += dtSeconds;
     const double t = std::min(1.0, m_elapsedScaleTime / m_scaleTime);
-    const double end = m_scaleEnd;
-    if (t >= 1) {
-        m_scaleEnd = 0;
-    }
+    // The view sizes its content by the scale and follows the scroll position only while the
+    // animation runs, so the scale comes first and the animation ends after the last position.
+    m_scale = m_scaleStart + (m_scaleEnd - m_scaleStart) * t;
+    Q_EMIT scaleChanged();
     m_scrollPos = m_scalePosStart + (m_scalePosEnd - m_scalePosStart) * t;
     Q_EMIT scrollPosChanged();
-    m_scale = m_scaleStart + (end - m_scaleStart) * t;
-    Q_EMIT scaleChanged();
+    if (t >= 1) {
+        m_scaleEnd = 0;
+        Q_EMIT scaleChanged();
+    }
 }
 
 void ZoomableScrollViewScript::reset()

@@ -106,6 +106,30 @@ TEST_F(ZoomTest, DoubleTapZoomsInToFourAndBackToOneOverHalfASecond)
     }
 }
 
+TEST_F(ZoomTest, EveryScrollPositionOfTheAnimationComesWithItsScaleWhileItRuns)
+{
+    // The view follows the position only while the animation runs, at the scale already set.
+    struct Seen {
+        QPointF pos;
+        double scale;
+        bool animating;
+    };
+    std::vector<Seen> seen;
+    const auto watch = QObject::connect(&zoom, &ZoomableScrollViewScript::scrollPosChanged, [&] {
+        seen.push_back({ zoom.scrollPos(), zoom.scale(), zoom.animating() });
+    });
+    zoom.doubleTapped(QPointF(300, 900), QSizeF(1200, 1200));
+    time.frames(2, 0.25);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_DOUBLE_EQ(seen[0].scale, 2.5);
+    EXPECT_TRUE(seen[0].animating);
+    EXPECT_EQ(seen[1].pos, QPointF(0.25, 0.75));
+    EXPECT_DOUBLE_EQ(seen[1].scale, 4);
+    EXPECT_TRUE(seen[1].animating) << "the last position is still the animation's";
+    EXPECT_FALSE(zoom.animating());
+    QObject::disconnect(watch);
+}
+
 TEST_F(ZoomTest, ASecondDoubleTapDuringTheAnimationIsIgnoredAndTapsOutsideClamp)
 {
     zoom.doubleTapped(QPointF(-50, 5000), QSizeF(1000, 1000));
