@@ -67,8 +67,10 @@ void PanelStackHandler::backPressed()
     if (!m_stack.isEmpty()) {
         Panel* panel = m_stack.takeLast().data();
         Q_EMIT depthChanged();
+        // A panel beneath the top may already have been closed while it stayed stacked; back
+        // must not play its transition forward again and reopen it.
         if (panel) {
-            panel->startTransition();
+            panel->close();
         }
         showPanels();
         return;

@@ -82,6 +82,18 @@ TEST_F(PanelStackTest, ClosingAPanelThatIsNotOnTopLeavesTheStack)
     EXPECT_EQ(b.opacity(), 1.0);
 }
 
+TEST_F(PanelStackTest, BackNeverReopensAStackedPanelThatWasClosedBeneathTheTop)
+{
+    a.open();
+    b.open();
+    a.close();
+    stack.backPressed();
+    stack.backPressed();
+    EXPECT_FALSE(a.forward());
+    EXPECT_EQ(stack.depth(), 0);
+    EXPECT_TRUE(stack.mainMenuEnabled());
+}
+
 TEST_F(PanelStackTest, ShowNextTopAlsoShowsTheSecondPanel)
 {
     stack.showNextTop = true;
