@@ -24,25 +24,27 @@ ImportantMessageDialogScript::ImportantMessageDialogScript(PrefStore& prefs, Dev
 {
 }
 
-void ImportantMessageDialogScript::showIfNeeded(const ImportantMessage& message)
+void ImportantMessageDialogScript::showIfNeeded(const ImportantMessage& m)
 {
-    m_im = message;
-    const bool seen = m_prefs.getInt(QLatin1String(KEY) + QString::number(m_im.id), 0) == 1;
+    // The message on screen stays the remembered one until the new one shows, so a dismiss or a
+    // tap always acts on what the player is reading.
+    const bool seen = m_prefs.getInt(QLatin1String(KEY) + QString::number(m.id), 0) == 1;
     Log::debug(kCat, QStringLiteral("IM Seen: ") + trueFalse(seen));
     if (seen) {
         return;
     }
-    if (m_im.excludeVersion.size() > 1 && m_im.excludeVersion == m_appVersion) {
+    if (m.excludeVersion.size() > 1 && m.excludeVersion == m_appVersion) {
         Log::debug(kCat, QStringLiteral("Excluding due to version"));
         return;
     }
     const bool pveShown = m_prefs.getInt(QStringLiteral("MENU_PVE"), 1) == 1;
-    const bool byMode = m_im.mode == QLatin1String("both") || (m_im.mode == QLatin1String("pve") && pveShown)
-                     || (m_im.mode == QLatin1String("pvp") && !pveShown);
+    const bool byMode = m.mode == QLatin1String("both") || (m.mode == QLatin1String("pve") && pveShown)
+                     || (m.mode == QLatin1String("pvp") && !pveShown);
     Log::debug(kCat, QStringLiteral("ShowByMode: ") + trueFalse(byMode));
     if (!byMode) {
         return;
     }
+    m_im = m;
     m_text = m_im.message + (m_im.url.size() > 1 ? QStringLiteral(" Tap message for more info.") : QString());
     Q_EMIT textChanged();
     m_panel->open();

@@ -25,7 +25,8 @@ QString LoadingScript::labelFor(std::optional<double> progress)
         return QStringLiteral("0%");
     }
     // Below 90 the figure runs ten ahead, so the screen never sits at 0 while loading.
-    int n = int(*progress * 100.0);
+    // The small bias undoes binary rounding, so 0.29 reads as 29 and not 28.999... truncated.
+    int n = int(*progress * 100.0 + 1e-9);
     if (n < 90) {
         n += 10;
     }

@@ -71,8 +71,18 @@ void MainMenuScript::showWelcome()
     }
 }
 
+bool MainMenuScript::welcomeClosing() const
+{
+    // The dialog's buttons stay on screen while it fades out: a second tap then must neither
+    // reopen the dialog nor switch the mode back.
+    return m_welcome && !m_welcome->forward();
+}
+
 void MainMenuScript::welcomePvE()
 {
+    if (welcomeClosing()) {
+        return;
+    }
     m_prefs.setInt(QStringLiteral("QEL_AUTO"), 1);
     if (m_welcome) {
         m_welcome->startTransition();
@@ -82,6 +92,9 @@ void MainMenuScript::welcomePvE()
 
 void MainMenuScript::welcomePvP()
 {
+    if (welcomeClosing()) {
+        return;
+    }
     switchMenu();
     if (m_welcome) {
         m_welcome->startTransition();

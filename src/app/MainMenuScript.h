@@ -60,6 +60,7 @@ Q_SIGNALS:
 
 private:
     void adjustMenu();
+    [[nodiscard]] bool welcomeClosing() const;
 
     PrefStore& m_prefs;
     FirebaseControl& m_analytics;

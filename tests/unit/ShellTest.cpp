@@ -30,6 +30,7 @@ TEST(LoadingLabel, FollowsTheProgressRule)
 {
     const struct { double p; const char* label; } cases[] = {
         {0.0, "10%"}, {0.5, "60%"}, {0.895, "99%"}, {0.925, "92%"}, {1.0, "100%"}, {0.899, "99%"}, {0.9, "90%"},
+        {0.29, "39%"}, {0.57, "67%"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(LoadingScript::labelFor(c.p), QString::fromLatin1(c.label)) << c.p;
@@ -121,6 +122,22 @@ TEST_F(ShellTest, WelcomeButtons)
     EXPECT_EQ(analytics.events.last().param, QStringLiteral("lookingforgame"));
 }
 
+TEST_F(ShellTest, ASecondTapOnAWelcomeButtonWhileTheDialogClosesDoesNothing)
+{
+    Panel* welcome = app->mainMenu().welcomeDialog();
+    welcome->setAnimated(true);
+    app->mainMenu().start();
+    app->mainMenu().showWelcome();
+    welcome->transitionFinished();
+    app->mainMenu().welcomePvP();
+    app->mainMenu().welcomePvP();
+    app->mainMenu().welcomePvE();
+    EXPECT_FALSE(welcome->forward());
+    EXPECT_FALSE(app->mainMenu().pveMenu());
+    EXPECT_FALSE(prefs->hasKey(QStringLiteral("QEL_AUTO")));
+    EXPECT_EQ(analytics.count(QStringLiteral("WelcomeDialog")), 1);
+}
+
 TEST_F(ShellTest, ShopDeepLinkClosesTheWelcomeSwitchesAndOpensTheShopTwoSecondsLater)
 {
     int shopOpened = 0;
@@ -203,6 +220,16 @@ TEST_F(ShellTest, ImportantMessageTapOpensItsLinkOnlyWhenItHasOne)
     EXPECT_EQ(device.openedUrls, QStringList{QStringLiteral("https://a.example")});
     EXPECT_EQ(prefs->getInt(QStringLiteral("IM_MESSAGE_SEEN_ID_5")), 1);
     EXPECT_FALSE(app->importantMessage().panel()->forward());
+}
+
+TEST_F(ShellTest, ADismissMarksTheMessageOnScreenNotALaterOneThatDidNotShow)
+{
+    app->importantMessage().showIfNeeded({5, QStringLiteral("Shown"), {}, QStringLiteral("both"), {}});
+    app->importantMessage().showIfNeeded({7, QStringLiteral("Other mode"), {}, QStringLiteral("pvp"), {}});
+    EXPECT_EQ(app->importantMessage().text(), QStringLiteral("Shown"));
+    app->importantMessage().dismiss();
+    EXPECT_EQ(prefs->getInt(QStringLiteral("IM_MESSAGE_SEEN_ID_5")), 1);
+    EXPECT_FALSE(prefs->hasKey(QStringLiteral("IM_MESSAGE_SEEN_ID_7")));
 }
 
 TEST_F(ShellTest, UpdateDialogButtons)
