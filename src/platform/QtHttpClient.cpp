@@ -32,7 +32,15 @@ QCoro::Task<HttpResponse> QtHttpClient::post(QString url, QByteArray body, HttpH
 
 QCoro::Task<HttpResponse> QtHttpClient::send(QByteArray verb, QString url, QByteArray body, HttpHeaders headers)
 {
-    QNetworkRequest request{QUrl(url)};
+    // Addresses come from servers and data files; Qt's network manager would also read file:,
+    // qrc: and data: addresses, so only web addresses are fetched.
+    const QUrl target(url);
+    if (!target.isValid() || !(target.scheme() == QLatin1String("http") || target.scheme() == QLatin1String("https"))
+        || target.host().isEmpty()) {
+        HttpResponse refused{{}, QStringLiteral("Refused address: %1").arg(url), 0};
+        co_return refused;
+    }
+    QNetworkRequest request{target};
     request.setTransferTimeout(m_timeoutMs);
     for (const auto& [name, value] : headers) {
         request.setRawHeader(name, value);

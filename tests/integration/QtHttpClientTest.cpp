@@ -121,3 +121,14 @@ TEST(QtHttpClient, NoServerIsAnError)
     const HttpResponse r = await(client.get(QStringLiteral("http://127.0.0.1:1/nothing")));
     EXPECT_FALSE(r.ok());
 }
+
+TEST(QtHttpClient, OnlyWebAddressesAreFetched)
+{
+    QtHttpClient client(2000, 1024 * 1024);
+    for (const char* url : {"file:///etc/hostname", "qrc:/Data/traps", "data:text/plain,hello", "ftp://127.0.0.1/x", "not a url"}) {
+        const HttpResponse r = await(client.get(QString::fromLatin1(url)));
+        EXPECT_FALSE(r.ok()) << url;
+        EXPECT_TRUE(r.error.startsWith(QStringLiteral("Refused address: "))) << url << " " << r.error.toStdString();
+        EXPECT_TRUE(r.body.isEmpty()) << url;
+    }
+}
