@@ -127,3 +127,51 @@ TEST_F(MissionsPanelUiTest, ListsTabsFiltersAndRefreshWorkByTouch)
     QTest::keyClick(window, Qt::Key_Escape);
     ASSERT_TRUE(spinUntil([&] { return panel->atRest() && !panel->forward(); }));
 }
+
+TEST_F(MissionsPanelUiTest, FeedAndLlamaTextsAreShownAsWrittenNotAsMarkup)
+{
+    // Texts from the feed and the llama document are data: markup in them must neither style the
+    // row nor make the view load a picture from an address the document chose.
+    net.respond(
+        QStringLiteral("https://feed.test/missiondata.json"), fixture(QStringLiteral("missions/feed-markup.json")));
+    net.respond(QStringLiteral("https://feed.test/llama.json"),
+        R"({"title": "<i>Night</i> Llama", "description": "<img src=\"http://127.0.0.1:1/l.png\">", "price": "<b>5</b>",
+            "daily_limit": "<u>1</u>", "expires_at": "<s>soon</s>"})");
+    ASSERT_TRUE(app->registry().openByName(QStringLiteral("missions")));
+    ASSERT_TRUE(
+        spinUntil([&] { return c->alerts().cardCount() == 1 && c->llamaPrice() == QLatin1String("<b>5</b>"); }));
+
+    QStringList styled;
+    int markupTexts = 0;
+    std::function<void(QQuickItem*)> visit;
+    visit = [&](QQuickItem* item) {
+        if (!item->isVisible()) {
+            return;
+        }
+        if (QByteArray(item->metaObject()->className()) == "QQuickText") {
+            const QString text = item->property("text").toString();
+            if (text.contains(QLatin1Char('<'))) {
+                ++markupTexts;
+                if (item->property("textFormat").toInt() != Qt::PlainText) {
+                    styled << text;
+                }
+            }
+        }
+        for (QQuickItem* child : item->childItems()) {
+            visit(child);
+        }
+    };
+    // The panel's page (the column that holds the llama box, the tabs, the lists and the footer),
+    // once the zone header, the reward line and the five llama labels are all on screen.
+    const auto collect = [&] {
+        styled.clear();
+        markupTexts = 0;
+        QQuickItem* tabs = shown("missionTabs");
+        if (tabs && tabs->parentItem()) {
+            visit(tabs->parentItem());
+        }
+        return markupTexts >= 7;
+    };
+    ASSERT_TRUE(spinUntil(collect)) << markupTexts;
+    EXPECT_TRUE(styled.isEmpty()) << styled.join(QStringLiteral(" / ")).toStdString();
+}

@@ -35,6 +35,7 @@ Rectangle {
                 objectName: "llamaTitle"
                 Layout.fillWidth: true
                 text: box.controller.llamaTitle
+                textFormat: Text.PlainText
                 color: Theme.accent
                 font.family: Theme.displayFont
                 font.pixelSize: Theme.fontBody
@@ -44,6 +45,7 @@ Rectangle {
             Text {
                 Layout.fillWidth: true
                 text: box.controller.llamaDescription
+                textFormat: Text.PlainText
                 color: Theme.text
                 font.pixelSize: Theme.fontSmall
                 wrapMode: Text.WordWrap
@@ -56,14 +58,15 @@ Rectangle {
                 Row {
                     id: offer
                     spacing: Theme.pad
-                    Text { text: box.controller.llamaPrice; color: Theme.pve; font.pixelSize: Theme.fontSmall; font.bold: true }
-                    Text { text: box.controller.llamaLimit; color: Theme.textDim; font.pixelSize: Theme.fontSmall }
+                    Text { text: box.controller.llamaPrice; textFormat: Text.PlainText; color: Theme.pve; font.pixelSize: Theme.fontSmall; font.bold: true }
+                    Text { text: box.controller.llamaLimit; textFormat: Text.PlainText; color: Theme.textDim; font.pixelSize: Theme.fontSmall }
                 }
                 Text {
                     anchors.left: offer.right
                     anchors.leftMargin: Theme.pad
                     anchors.right: parent.right
                     text: box.controller.llamaExpiry
+                    textFormat: Text.PlainText
                     color: Theme.textDim
                     font.pixelSize: Theme.fontSmall
                     horizontalAlignment: Text.AlignRight

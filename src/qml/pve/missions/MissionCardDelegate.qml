@@ -46,6 +46,7 @@ Rectangle {
                 anchors.centerIn: parent
                 visible: card.row !== null && card.row.missionIcon === ""
                 text: card.row ? card.row.acronym : ""
+                textFormat: Text.PlainText
                 color: Theme.text
                 font.family: Theme.displayFont
                 font.pixelSize: 38

@@ -23,6 +23,7 @@ RowLayout {
         Layout.fillWidth: true
         text: line.text
         color: line.textColor
+        textFormat: Text.PlainText
         font.pixelSize: Theme.fontBody
         wrapMode: Text.WordWrap
         maximumLineCount: 2

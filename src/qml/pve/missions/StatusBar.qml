@@ -17,6 +17,7 @@ RowLayout {
             objectName: "missionStatus"
             Layout.fillWidth: true
             text: bar.controller.statusText
+            textFormat: Text.PlainText
             color: bar.controller.statusIsError ? Theme.error : Theme.text
             font.pixelSize: Theme.fontSmall
             wrapMode: Text.WrapAnywhere

@@ -15,6 +15,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 12
         color: Theme.pve
+        textFormat: Text.PlainText
         font.family: Theme.displayFont
         font.pixelSize: Theme.fontBody
         font.bold: true
