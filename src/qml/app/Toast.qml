@@ -31,6 +31,7 @@ Item {
             anchors.centerIn: parent
             width: Math.min(implicitWidth, root.width - 200)
             text: root.message
+            textFormat: Text.PlainText
             color: Theme.text
             wrapMode: Text.WordWrap
             font.pixelSize: Theme.fontBody

@@ -16,6 +16,7 @@ DialogFrame {
         anchors.right: parent.right
         anchors.margins: Theme.pad * 2
         text: root.dialog.versionText
+        textFormat: Text.PlainText
         color: Theme.accent
         wrapMode: Text.WordWrap
         font.pixelSize: Theme.fontBody

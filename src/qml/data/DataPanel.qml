@@ -101,6 +101,8 @@ PanelFrame {
                         readonly property string shown: typeof updates !== "undefined" ? updates.logText
                                                         : (root.store ? root.store.updateLog.text : "")
                         text: shown !== "" ? shown : "Nothing loaded yet."
+                        // Log lines carry server answers; they are shown as written.
+                        textFormat: Text.PlainText
                         color: Theme.textDim
                         wrapMode: Text.WrapAnywhere
                         font.family: "monospace"
