@@ -142,11 +142,14 @@ bool Settings::loadFile(const QString& path, QString* error)
         return false;
     }
     const QJsonObject object = doc.object();
+    // Check every key before applying any, so a refused file changes nothing.
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (!m_values.contains(it.key())) {
             if (error) *error = QStringLiteral("Unknown setting \"%1\" in %2").arg(it.key(), path);
             return false;
         }
+    }
+    for (auto it = object.begin(); it != object.end(); ++it) {
         m_values.insert(it.key(), it.value().isString() ? it.value().toString() : it.value().toVariant().toString());
     }
     return true;
