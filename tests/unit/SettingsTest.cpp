@@ -58,10 +58,10 @@ TEST_F(SettingsTest, ASettingsFileOverridesAndUnknownKeysAreRefused)
     EXPECT_EQ(s.get(QStringLiteral("llamaUrl")), QStringLiteral("http://a.example/app-data/prod/llama.json"));
 
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(R"({"shopApiKey": "changed", "noSuchKey": "x"})");
+    f.write(R"({"shopApiKey": "changed", "zzUnknown": "x"})");
     f.close();
     EXPECT_FALSE(s.loadFile(path, &error));
-    EXPECT_TRUE(error.contains(QLatin1String("noSuchKey")));
+    EXPECT_TRUE(error.contains(QLatin1String("zzUnknown")));
     EXPECT_EQ(s.get(QStringLiteral("shopApiKey")), QStringLiteral("k-123")) << "a refused file changes nothing";
 }
 
