@@ -69,6 +69,35 @@ VIDEO_SET_TYPES = {"backbling-yt": "backpack", "glider-yt": "glider", "leaks-yt"
 LANGUAGE_SETS = {"basic_info": ["FR", "DE", "ES", "PT-BR"], "tips": ["FR", "PT-BR"], "pvptips": ["FR", "DE", "PT-BR"]}
 
 
+# The reward rows' icon tests, in the order the app applies them (the first test that matches wins;
+# a reward that matches none shows no icon). Each entry lists the texts of one test.
+CB_ICON_TESTS = [["vBucks"], ["Llama"], ["Skill Point"], ["Legendary Hero", "Soldier", "Constructor", "Outlander", "Ninja"],
+                 ["Manual"], ["Traps Pack"], ["Weapons Pack"], ["Survivor XP"], ["Schematic XP"], ["Hero XP"],
+                 ["Defender"], ["Survivor"], ["Shadow Shard", "Storm Shard"], ["Lightning in a Bottle"],
+                 ["Eye of the Storm"], ["Pure Drop of Rain"], ["Legendary PERK-UP"], ["Epic PERK-UP"],
+                 ["Rare PERK-UP"], ["Uncommon PERK-UP"], ["Trap Pack"], ["Legendary Flux"], ["Epic Flux"],
+                 ["Rare Flux"], ["RE-PERK"], ["FIRE-UP"], ["AMP-UP"], ["FROST-UP"], ["Schematic"], ["Weapon"]]
+DAILY_ICON_TESTS = [["vBucks"], ["Llama"], ["Skill Point"],
+                    ["Legendary Hero", "Soldier", "Constructor", "Outlander", "Ninja"], ["Manual"], ["Traps Pack"],
+                    ["Weapons Pack"], ["Survivor XP"], ["Schematic XP"], ["Hero XP"], ["Defender"], ["Gold"],
+                    ["Survivor"], ["Shadow Shard", "Storm Shard"], ["Lightning in a Bottle"], ["Eye of the Storm"],
+                    ["Pure Drop of Rain"], ["Schematic"], ["Weapon"], ["Hero"], ["Pistol"], ["Trap"],
+                    ["Team XP Boost"], ["XP Boost"], ["People"]]
+# Background colour tests of the two lists, first match wins; "purple" is the fallback.
+CB_COLOUR_TESTS = [(["vBucks"], "legendary"), (["Llama"], "epic"), (["Legendary"], "legendary"),
+                   (["Epic", "Skill Points"], "epic")]
+DAILY_COLOUR_TESTS = [(["vBucks"], "legendary"), (["Upgrade Llama"], "rare"), (["Epic"], "epic"),
+                      (["Legendary"], "legendary")]
+
+
+def first_match(tests, text):
+    """Index of the first test with a text contained in `text`, or -1."""
+    for i, texts in enumerate(tests):
+        if any(t in text for t in texts):
+            return i
+    return -1
+
+
 class Checker:
     def __init__(self):
         self.failures = []
@@ -314,10 +343,9 @@ def check_rest(c, d, colors):
     c.expect([r["level"] for r in cb] == list(range(1, 501)), "cbrewards: levels are not 1 to 500")
     daily = d["dailyrewards"]
     c.expect([r["day"] for r in daily] == list(range(1, 337)), "dailyrewards: days are not 1 to 336")
-    c.expect(len(d["mythicleads"]) > 0 and all(0 < len(g["leaders"]) <= 3 for g in d["mythicleads"]),
-             "mythicleads: empty groups or more than three leaders")
-    c.expect(len(d["defenders"]) > 0 and all(all(0 <= r <= 4 for r in g["rarities"]) for g in d["defenders"]),
-             "defenders: rarities outside Common to Legendary")
+    check_reward_track(c, "cbrewards", [r["reward"] for r in cb], CB_ICON_TESTS, CB_COLOUR_TESTS)
+    check_reward_track(c, "dailyrewards", [r["reward"] for r in daily], DAILY_ICON_TESTS, DAILY_COLOUR_TESTS)
+    check_squads(c, d["mythicleads"], d["defenders"])
     c.expect(len(d["bpdata"]["sections"]) >= 8, "bpdata: fewer than 8 sections")
     c.expect(len(d["brtrackables"]) >= 2, "brtrackables: fewer than 2 trackables")
     c.expect(len(d["maplocations"]) > 0, "maplocations: empty")
@@ -335,6 +363,33 @@ def check_rest(c, d, colors):
     c.expect(any(a["icon"] == "skarveld-lantern" for a in social["apps"]), "qorvudev: this app is not listed")
     for weapon_type in d["pvpweps"]:
         c.unique([w["rarity"] for w in weapon_type["weapons"]], "pvpweps " + weapon_type["name"])
+
+
+def check_reward_track(c, label, rewards, icon_tests, colour_tests):
+    """Every icon test and every colour test (the fallbacks too) picks at least one reward, so the
+    list shows each icon and background it can."""
+    icons = {first_match(icon_tests, r) for r in rewards}
+    for i, texts in enumerate(icon_tests):
+        c.expect(i in icons, "%s: no reward takes the icon of %s" % (label, " / ".join(texts)))
+    c.expect(-1 in icons, "%s: every reward has an icon, none shows the row without one" % label)
+    colours = {first_match([t for t, _ in colour_tests], r) for r in rewards}
+    for i, (texts, _) in enumerate(colour_tests + [(["(none: purple)"], "")]):
+        c.expect((i if i < len(colour_tests) else -1) in colours,
+                 "%s: no reward takes the background of %s" % (label, " / ".join(texts)))
+
+
+def check_squads(c, groups, defenders):
+    c.expect(len(groups) >= 12, "mythicleads: %d lead groups, fewer than 12" % len(groups))
+    c.expect(all(0 < len(g["leaders"]) <= 3 for g in groups), "mythicleads: empty groups or more than three leaders")
+    leaders = [l["name"] for g in groups for l in g["leaders"]]
+    c.expect(len(leaders) >= 24, "mythicleads: %d mythic leads, fewer than 24" % len(leaders))
+    # The flag keys use the safe form of the name, so two names must not share it.
+    c.unique([n.replace("'", "").replace(" ", "_").lower() for n in leaders], "mythicleads safe names")
+    c.unique([g["category"] for g in groups], "mythicleads categories")
+    c.expect(len(defenders) >= 24, "defenders: %d kinds, fewer than 24" % len(defenders))
+    c.unique([g["category"] for g in defenders], "defenders categories")
+    c.expect(all(g["rarities"] and all(0 <= r <= 4 for r in g["rarities"]) for g in defenders),
+             "defenders: rarities missing or outside Common to Legendary")
 
 
 def referenced_pictures(d):
