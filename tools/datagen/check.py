@@ -13,6 +13,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from common import (CDN_BASE, DATA_DIR, MANIFEST_PATH, PATREON_SHIPPED_VERSION, PICTURE_NAME, RARITIES,  # noqa: E402
                     SERVER_DIR, SOCIAL_SHIPPED_VERSION, clean_name)
+import island  # noqa: E402
 from cosmetics import merge  # noqa: E402
 from generic import LOCAL_RARITIES  # noqa: E402
 from resources import sprite_name  # noqa: E402
@@ -39,6 +40,7 @@ SERVER_SETS = {
     "app-data/prod/traps.json": ("traps", 11), "app-data/prod/heroesv2.json": ("heroesv2", 11),
     "app-data/prod/mcredits.json": ("mcredits", 11), "app-data/prod/missionicons.json": ("missionicons", 11),
     "app-data/prod/pvpweps.json": ("pvpweps", 11), "app-data/prod/bpdata.json": ("bpdata", 11),
+    "app-data/prod/mapmarkers.json": ("mapmarkers", 11),
     "app-data/prod/cosmetics-minor.json": ("cosmetics-minor", 11),
     "app-data/prod/cosmetics-upcoming.json": ("cosmetics-upcoming", 11),
     "app-data/emotes/outfit-yt.json": ("outfit-yt", 11), "eternals/patreon.json": ("patreon", 6),
@@ -346,14 +348,11 @@ def check_rest(c, d, colors):
     check_reward_track(c, "cbrewards", [r["reward"] for r in cb], CB_ICON_TESTS, CB_COLOUR_TESTS)
     check_reward_track(c, "dailyrewards", [r["reward"] for r in daily], DAILY_ICON_TESTS, DAILY_COLOUR_TESTS)
     check_squads(c, d["mythicleads"], d["defenders"])
-    c.expect(len(d["bpdata"]["sections"]) >= 8, "bpdata: fewer than 8 sections")
-    c.expect(len(d["brtrackables"]) >= 2, "brtrackables: fewer than 2 trackables")
+    check_battle_pass(c, d["bpdata"], "bpdata", 10)
+    check_trackables(c, d["brtrackables"])
     c.expect(len(d["maplocations"]) > 0, "maplocations: empty")
-    for layer in d["mapmarkers"]:
-        for group in layer["markers"]:
-            for coord in group["coords"]:
-                c.expect(0 <= coord["lat"] <= 2048 and 0 <= coord["lng"] <= 2048,
-                         "mapmarkers: %s has a marker off the map" % layer["markerName"])
+    c.expect(sorted(d["maplocations"]) == sorted(island.PLACES), "maplocations: not the places the map shows")
+    check_markers(c, d["mapmarkers"], "mapmarkers", island.layout())
     c.expect(len(d["mcredits"]) > 0 and all(isinstance(n, str) for n in d["mcredits"]), "mcredits: not a list of names")
     c.expect(len(d["patreon"]) > 0, "patreon: empty")
     topics = d["topics"]
@@ -392,6 +391,77 @@ def check_squads(c, groups, defenders):
              "defenders: rarities missing or outside Common to Legendary")
 
 
+def check_battle_pass(c, bp, label, minimum):
+    sections = bp["sections"]
+    c.expect(len(sections) >= minimum, "%s: %d sections, fewer than %d" % (label, len(sections), minimum))
+    # Ticks are stored per section name and challenge position: a repeated name would share them.
+    c.unique([s["name"] for s in sections], label + " section names")
+    for s in sections:
+        c.expect(len(s["challenges"]) >= 3, "%s: %s has fewer than 3 challenges" % (label, s["name"]))
+        c.expect(s["guide"] == "" or s["guide"].startswith(CDN_BASE + "/"), "%s: %s has the guide %r" % (label, s["name"], s["guide"]))
+    texts = [ch["description"] for s in sections for ch in s["challenges"]]
+    c.expect(any("(Time limited)" in t for t in texts), label + ": no time-limited challenge")
+    c.expect(any("/" in t and ":" in t for t in texts), label + ": no challenge with a counter")
+    c.expect(any(ch["guide"] for s in sections for ch in s["challenges"]), label + ": no challenge with a video guide")
+
+
+def check_trackables(c, trackables):
+    c.expect(len(trackables) >= 2, "brtrackables: fewer than 2 trackables")
+    c.unique([t["id"] for t in trackables], "brtrackables ids")
+    kinds = set()
+    for t in trackables:
+        c.unique([e["id"] for e in t["entries"]], "brtrackables %s entry ids" % t["id"])
+        for e in t["entries"]:
+            kinds.add("multi" if len(e["values"]) > 1 else "single")
+    c.expect(kinds == {"single", "multi"}, "brtrackables: entry kinds are %s, expected single and multi" % sorted(kinds))
+
+
+def check_markers(c, layers, label, layout):
+    total = 0
+    consumable = 0
+    keys = set()
+    for layer in layers:
+        c.plain(layer["icon"], label)
+        for group in layer["markers"]:
+            for coord in group["coords"]:
+                total += 1
+                c.expect(0 <= coord["lat"] <= 2048 and 0 <= coord["lng"] <= 2048,
+                         "%s: %s has a marker off the map" % (label, layer["markerName"]))
+                if len(layer["consumeKey"]) > 2:
+                    consumable += 1
+                    c.expect(island.on_land((coord["lat"], coord["lng"]), layout),
+                             "%s: %s has a marker in the sea at %s" % (label, layer["markerName"], coord))
+                    # A marker's taken state is stored under its layer's prefix and its position.
+                    key = (layer["consumeKey"], coord["lat"], coord["lng"])
+                    c.expect(key not in keys, "%s: two %s markers share the key of %s" % (label, layer["markerName"], coord))
+                    keys.add(key)
+    c.expect(total >= 300, "%s: %d markers, fewer than 300" % (label, total))
+    c.expect(consumable >= 100, "%s: %d markers can be taken, fewer than 100" % (label, consumable))
+    c.unique([layer["markerName"] for layer in layers], label + " layer names")
+
+
+def check_served_picture(c, address, label):
+    """A remote picture address that the content server must answer from its tree."""
+    if not c.expect(address.startswith(CDN_BASE + "/"), "%s: %r is not on the picture host" % (label, address)):
+        return
+    rel = address[len(CDN_BASE) + 1:]
+    c.expect(all(PICTURE_NAME.match(part) for part in rel[:-len(".png")].split("/")),
+             "%s: %r has a path that is not made of plain names" % (label, address))
+    c.expect((SERVER_DIR / "cdn" / rel).is_file(), "%s: %s is not in the content tree" % (label, rel))
+
+
+def check_descriptors(c):
+    for channel in ("prod", "beta"):
+        label = "server %s master.json" % channel
+        descriptor = c.load(SERVER_DIR / "app-data" / channel / "master.json", label)
+        if descriptor is None:
+            continue
+        pvp_map = descriptor.get("pvpMap", {})
+        c.expect(pvp_map.get("version") == island.SERVER_MAP_VERSION > island.SHIPPED_MAP_VERSION,
+                 "%s: announces map version %r" % (label, pvp_map.get("version")))
+        check_served_picture(c, pvp_map.get("url", ""), label)
+
+
 def referenced_pictures(d):
     """(folder, name) of every picture that a shipped record names."""
     refs = []
@@ -420,6 +490,7 @@ def referenced_pictures(d):
     refs += [("Images/Jobs/", g["img"]) for g in d["mythicleads"]]
     refs += [("Images/Personalities/", l["personality"]) for g in d["mythicleads"] for l in g["leaders"]]
     refs += [("Images/Defenders/", g["img"]) for g in d["defenders"]]
+    refs += [("Images/Map/", "island")]
     return refs
 
 
@@ -466,6 +537,13 @@ def check_server(c, d, resource_pictures, colors):
     for item in catalogue:
         c.expect(item["rarity"] in colors, "server cosmetics: %s has a rarity without a colour" % item["id"])
     check_videos(c, {"outfit-yt": s["outfit-yt"]}, catalogue, s["cosmetics-upcoming"], "server")
+    check_battle_pass(c, s["bpdata"], "server bpdata", len(d["bpdata"]["sections"]) + 1)
+    check_markers(c, s["mapmarkers"], "server mapmarkers", island.layout(server=True))
+    for bp, label in ((d["bpdata"], "bpdata"), (s["bpdata"], "server bpdata")):
+        for section in bp["sections"]:
+            if section["guide"]:
+                check_served_picture(c, section["guide"], "%s %s guide" % (label, section["name"]))
+    check_descriptors(c)
 
 
 def main():

@@ -87,7 +87,7 @@ def _roads(places):
     """The road network: a minimum spanning tree over the places, so every place is reachable and
     no two roads run side by side."""
     names = list(places)
-    joined = {names[0]}
+    joined = [names[0]]  # a list, not a set: the order of the search must not depend on hashing
     roads = []
     while len(joined) < len(names):
         best = None
@@ -99,7 +99,7 @@ def _roads(places):
                 if best is None or d < best[0]:
                     best = (d, a, b)
         _, a, b = best
-        joined.add(b)
+        joined.append(b)
         (ax, ay), (bx, by) = places[a], places[b]
         # A gentle bend half-way, always to the same side of the direction of travel.
         mx, my = (ax + bx) / 2, (ay + by) / 2
