@@ -450,6 +450,36 @@ def check_served_picture(c, address, label):
     c.expect((SERVER_DIR / "cdn" / rel).is_file(), "%s: %s is not in the content tree" % (label, rel))
 
 
+NEWS_TYPES = ("Announcement", "Forums", "SkarveldInsider")
+NEWS_ARTICLE = {"title", "message", "posted", "url", "type", "gameMode"}
+NEWS_VIDEO = {"title", "thumb", "videoId", "date"}
+
+
+def check_news(c):
+    doc = c.load(SERVER_DIR / "app-data" / "prod" / "news.json", "server news.json")
+    if doc is None:
+        return
+    c.expect(set(doc) == {"updated", "news", "officialYT", "emotesYT", "dailyYT", "stwYT"},
+             "server news.json: members are %s" % sorted(doc))
+    c.expect(bool(doc.get("updated")), "server news.json: no updated mark")
+    for kind in NEWS_TYPES:
+        n = sum(1 for a in doc["news"] if a["type"] == kind)
+        c.expect(n >= 12, "server news.json: %d %s articles, fewer than 12" % (n, kind))
+    c.expect(any(a["type"] not in NEWS_TYPES for a in doc["news"]), "server news.json: no article of a skipped type")
+    c.expect(any(a["message"] == "" for a in doc["news"]), "server news.json: every article has a message")
+    for a in doc["news"]:
+        c.expect(set(a) == NEWS_ARTICLE, "server news.json: article %r has members %s" % (a.get("title"), sorted(a)))
+        c.expect(a["url"].startswith("https://"), "server news.json: %r links %r" % (a["title"], a["url"]))
+    c.expect(len(doc["officialYT"]) == 8, "server news.json: %d official videos, not 8" % len(doc["officialYT"]))
+    for member in ("dailyYT", "stwYT"):
+        c.expect(len(doc[member]) > 0, "server news.json: %s is empty" % member)
+    for member in ("officialYT", "emotesYT", "dailyYT", "stwYT"):
+        c.unique([v["videoId"] for v in doc[member]], "server news.json %s ids" % member)
+        for v in doc[member]:
+            c.expect(set(v) == NEWS_VIDEO, "server news.json: video %r has members %s" % (v.get("title"), sorted(v)))
+            check_served_picture(c, v["thumb"], "server news.json %s" % member)
+
+
 def check_descriptors(c):
     for channel in ("prod", "beta"):
         label = "server %s master.json" % channel
@@ -544,6 +574,7 @@ def check_server(c, d, resource_pictures, colors):
             if section["guide"]:
                 check_served_picture(c, section["guide"], "%s %s guide" % (label, section["name"]))
     check_descriptors(c)
+    check_news(c)
 
 
 def main():

@@ -18,6 +18,7 @@ import heroes  # noqa: E402
 import island  # noqa: E402
 import lang  # noqa: E402
 import monsters  # noqa: E402
+import news  # noqa: E402
 import pvp  # noqa: E402
 import resources  # noqa: E402
 import rewards  # noqa: E402
@@ -104,6 +105,9 @@ def server_path(name):
     return SERVER_DIR / "app-data" / "prod" / (name + ".json")
 
 
+NEWS_PATH = SERVER_DIR / "app-data" / "prod" / "news.json"
+
+
 def announce(s):
     """Points the served master descriptors (prod and beta alike) at the newer copies and the newer
     map picture, so a client at the shipped versions downloads each of them once."""
@@ -144,7 +148,10 @@ def main():
         versions_path.write_text(text, encoding="utf-8")
         written.append(str(versions_path.relative_to(REPO_ROOT)))
     written += announce(s)
-    if write_json(MANIFEST_PATH, build_manifest(d, s).to_json()):
+    news_doc = news.build_news()
+    if write_json(NEWS_PATH, news_doc):
+        written.append(str(NEWS_PATH.relative_to(REPO_ROOT)))
+    if write_json(MANIFEST_PATH, build_manifest(d, s, news_doc).to_json()):
         written.append(str(MANIFEST_PATH.relative_to(REPO_ROOT)))
     print("generate: %d sets shipped, %d server copies, %d files changed" % (len(d), len(s), len(written)))
     for path in written:

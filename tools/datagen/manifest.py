@@ -109,9 +109,19 @@ def island_map_address():
     return "%s/map/island-v%d.png" % (CDN_BASE, island.SERVER_MAP_VERSION)
 
 
-def build_manifest(d, server):
-    """`d` holds the shipped records by set name, `server` the server's newer copies."""
+def _add_news(m, news_doc):
+    from news import CHANNELS
+    for member, (channel, _) in CHANNELS.items():
+        for video in news_doc[member]:
+            folder, name = cdn_folder_and_name(video["thumb"])
+            m.add(folder, name, "video thumbnail", title=video["title"], channel=channel)
+
+
+def build_manifest(d, server, news_doc):
+    """`d` holds the shipped records by set name, `server` the server's newer copies, `news_doc`
+    the served news document."""
     m = Manifest()
+    _add_news(m, news_doc)
     m.add("Images/Heroes/", "NA", "placeholder")
     _add_heroes(m, d["heroesv2"])
     _add_heroes(m, server["heroesv2"], server_only=True)

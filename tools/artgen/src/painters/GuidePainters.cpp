@@ -148,8 +148,21 @@ QImage paintVideoThumbnail(const Item& item)
     p.fillRect(img.rect(), g);
     frame::pattern(p, shape::rrect(0, 0, kThumbSize.width(), kThumbSize.height(), 0), frame::patternFor(seed),
         withAlpha(Qt::white, 28), 26, seed.range(-30, 30));
-    frame::glyph(
-        p, img.size(), QRectF(24, 18, 112, 112), glyphs[seed.pick(glyphs.size())], base.lighter(150), theme::accent, 5);
+    // A word of the title picks the glyph where one fits; otherwise the channel's set does.
+    static const std::vector<std::pair<const char*, const char*>> words { { "llama", "llama" }, { "trap", "spikes" },
+        { "hero", "hero" }, { "map", "map" }, { "fish", "fish" }, { "rune", "runestone" }, { "lantern", "lantern" },
+        { "crater", "vortex" }, { "rifle", "crosshair" }, { "weapon", "crosshair" }, { "emote", "star" },
+        { "cup", "trophy" }, { "storm", "storm" }, { "survivor", "people" }, { "book", "book" },
+        { "squad", "people" } };
+    QString key = glyphs[seed.pick(glyphs.size())];
+    const QString title = item.hint("title").toLower();
+    for (const auto& [word, glyph] : words) {
+        if (title.contains(QLatin1String(word))) {
+            key = QLatin1String(glyph);
+            break;
+        }
+    }
+    frame::glyph(p, img.size(), QRectF(24, 18, 112, 112), key, base.lighter(150), theme::accent, 5);
     // The play button every video thumbnail carries.
     fill(p, shape::circle(236, 70, 34), withAlpha(theme::ink, 170));
     fill(p, shape::poly({ { 224, 52 }, { 254, 70 }, { 224, 88 } }), theme::text);
