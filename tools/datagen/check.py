@@ -308,6 +308,7 @@ def check_videos(c, sets, catalogue, upcoming, label):
                 c.expect(len(e["vids"]) > 0, "%s youtube: %r has no video" % (label, e["name"]))
             continue
         set_type = VIDEO_SET_TYPES[set_name]
+        c.expect(len(entries) > 0, "%s %s: no entries" % (label, set_name))
         for e in entries:
             if set_type == "leaks":
                 ok = e["name"] in leaks
@@ -315,6 +316,22 @@ def check_videos(c, sets, catalogue, upcoming, label):
                 ok = video_entry_found(by_type, set_type, e["name"])
             c.expect(ok, "%s %s: %r names no cosmetic" % (label, set_name, e["name"]))
             c.expect(len(e["vid"]) >= 6, "%s %s: %r has a short video id" % (label, set_name, e["name"]))
+
+
+def check_video_coverage(c, sets, catalogue):
+    """Most outfits and emotes have a video, and each video list covers a fair share of its types."""
+    outfits = {clean_name(i["name"]) for i in catalogue if i["type"] == "outfit"}
+    emotes = {clean_name(i["name"]) for i in catalogue if i["type"] == "emote"}
+    with_video = {e["name"] for e in sets["outfit-yt"]}
+    c.expect(len(with_video & outfits) * 2 >= len(outfits), "outfit-yt: fewer than half of the outfits have a video")
+    c.expect(any(n in outfits - with_video for n in (e["name"] for e in sets["showcase-yt"])),
+             "showcase-yt: no outfit with only a showcase video")
+    c.expect(any(n in with_video for n in (e["name"] for e in sets["showcase-yt"])),
+             "showcase-yt: no outfit with both its own and a showcase video")
+    named = {e["name"] for e in sets["youtube"]}
+    c.expect(len(named & emotes) * 2 >= len(emotes), "youtube: fewer than half of the emotes have a video")
+    c.expect(any(len(e["vids"]) > 1 for e in sets["youtube"]), "youtube: no emote with several videos")
+    c.expect(any(len(e["vids"]) == 1 for e in sets["youtube"]), "youtube: no emote with a single video")
 
 
 def check_languages(c, d):
@@ -591,6 +608,7 @@ def main():
         catalogue = check_cosmetics(c, d, colors)
         video_sets = {name: d[name] for name in ["youtube"] + list(VIDEO_SET_TYPES)}
         check_videos(c, video_sets, catalogue, d["cosmetics-upcoming"], "shipped")
+        check_video_coverage(c, video_sets, catalogue)
         check_languages(c, d)
         check_rest(c, d, colors)
         check_manifest(c, d)

@@ -12,6 +12,8 @@ inline constexpr int kIcon = 256;
 inline constexpr QSize kIconSize { kIcon, kIcon };
 inline constexpr QSize kPortraitSize { 256, 320 };
 inline constexpr QSize kRarityCardSize { 256, 384 };
+/// How much larger than a card the high-resolution cosmetic pictures are (1024 x 1024).
+inline constexpr int kHighResScale = 4;
 
 /// Draws the picture of one catalogue item, choosing the look from its folder and kind.
 QImage paintItem(const Item& item, const Palette& palette);
