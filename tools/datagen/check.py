@@ -497,6 +497,22 @@ def check_news(c):
             check_served_picture(c, v["thumb"], "server news.json %s" % member)
 
 
+def check_scale(c, catalogue):
+    """The large catalogue, when it has been made (it is not committed): a newer major set at the
+    game's scale whose pictures are all ones the content tree holds."""
+    path = SERVER_DIR / "scale" / "cosmetics-major.json"
+    if not path.is_file():
+        return
+    doc = json.loads(path.read_text(encoding="utf-8"))
+    items = doc["cosmetics"]
+    c.expect(doc["version"] > 11, "scale cosmetics-major: version %r is not above the served ones" % doc["version"])
+    c.expect(len(items) >= 20000, "scale cosmetics-major: %d items" % len(items))
+    c.unique([i["id"] for i in items], "scale cosmetics-major ids")
+    addresses = {i["images"][k] for i in items for k in ("icon", "png", "featured")} - {"false"}
+    for address in sorted(addresses):
+        check_served_picture(c, address, "scale cosmetics-major")
+
+
 def check_descriptors(c):
     for channel in ("prod", "beta"):
         label = "server %s master.json" % channel
@@ -592,6 +608,7 @@ def check_server(c, d, resource_pictures, colors):
                 check_served_picture(c, section["guide"], "%s %s guide" % (label, section["name"]))
     check_descriptors(c)
     check_news(c)
+    check_scale(c, catalogue)
 
 
 def main():

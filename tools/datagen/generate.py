@@ -22,6 +22,7 @@ import news  # noqa: E402
 import pvp  # noqa: E402
 import resources  # noqa: E402
 import rewards  # noqa: E402
+import scale  # noqa: E402
 import squads  # noqa: E402
 import traps  # noqa: E402
 import videos  # noqa: E402
@@ -151,6 +152,8 @@ def main():
     news_doc = news.build_news()
     if write_json(NEWS_PATH, news_doc):
         written.append(str(NEWS_PATH.relative_to(REPO_ROOT)))
+    if scale.write_scale():
+        written.append(str(scale.SCALE_PATH.relative_to(REPO_ROOT)) + " (not committed)")
     if write_json(MANIFEST_PATH, build_manifest(d, s, news_doc).to_json()):
         written.append(str(MANIFEST_PATH.relative_to(REPO_ROOT)))
     print("generate: %d sets shipped, %d server copies, %d files changed" % (len(d), len(s), len(written)))
