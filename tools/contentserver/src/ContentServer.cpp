@@ -3,13 +3,12 @@
 #include "ContentPathResolver.h"
 #include "MissionFeed.h"
 
-#include <httplib.h>
-
 #include <array>
 #include <atomic>
 #include <charconv>
 #include <condition_variable>
 #include <fstream>
+#include <httplib.h>
 #include <mutex>
 #include <sstream>
 #include <stdexcept>
@@ -21,106 +20,102 @@ namespace lantern::contentserver {
 
 namespace {
 
-using Clock = std::chrono::system_clock;
-using Generator = std::function<std::string(Clock::time_point now)>;
+    using Clock = std::chrono::system_clock;
+    using Generator = std::function<std::string(Clock::time_point now)>;
 
-constexpr std::string_view kJsonType = "application/json; charset=utf-8";
-constexpr std::string_view kTextType = "text/plain; charset=utf-8";
-constexpr int kWorkerThreads = 32; // hung and delayed requests each hold one
-constexpr time_t kKeepAliveSeconds = 2;
+    constexpr std::string_view kJsonType = "application/json; charset=utf-8";
+    constexpr std::string_view kTextType = "text/plain; charset=utf-8";
+    constexpr int kWorkerThreads = 32; // hung and delayed requests each hold one
+    constexpr time_t kKeepAliveSeconds = 2;
 
-/// Documents made at request time instead of read from the tree. New live endpoints go here.
-const std::map<std::string, Generator, std::less<>> &generatedDocuments()
-{
-    static const std::map<std::string, Generator, std::less<>> documents{
-        {"app-data/prod/missiondata.json", [](Clock::time_point now) { return missionFeedJson(now, FeedCopy::Primary); }},
-        {"app-data/prod/llama.json", dailyLlamaJson},
-        {"api/stw/missions/cache", [](Clock::time_point now) { return missionFeedJson(now, FeedCopy::Backup); }},
-    };
-    return documents;
-}
-
-/// Folders kept for services that are not played yet: they answer 404 whatever the tree holds.
-constexpr std::array<std::string_view, 2> kReservedFolders{"shop", "web"};
-
-bool isReserved(std::string_view key)
-{
-    for (std::string_view folder : kReservedFolders)
-        if (key.substr(0, folder.size()) == folder && (key.size() == folder.size() || key[folder.size()] == '/'))
-            return true;
-    return false;
-}
-
-std::string_view contentTypeFor(const fs::path &file)
-{
-    const std::string ext = file.extension().string();
-    if (ext == ".json")
-        return kJsonType;
-    if (ext == ".png")
-        return "image/png";
-    if (ext.empty() || ext == ".txt")
-        return kTextType; // the patch notes have no extension
-    return "application/octet-stream";
-}
-
-std::optional<std::string> readWholeFile(const fs::path &file)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::move(text).str();
-}
-
-/// A request path as it may appear in a log line: control characters shown as \xNN so a
-/// client cannot forge log lines.
-std::string printable(std::string_view text)
-{
-    std::string out;
-    for (unsigned char c : text) {
-        if (c < 0x20 || c >= 0x7f) {
-            constexpr char hex[] = "0123456789abcdef";
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 0xf];
-        } else {
-            out += static_cast<char>(c);
-        }
+    /// Documents made at request time instead of read from the tree. New live endpoints go here.
+    const std::map<std::string, Generator, std::less<>>& generatedDocuments()
+    {
+        static const std::map<std::string, Generator, std::less<>> documents {
+            { "app-data/prod/missiondata.json",
+                [](Clock::time_point now) { return missionFeedJson(now, FeedCopy::Primary); } },
+            { "app-data/prod/llama.json", dailyLlamaJson },
+            { "api/stw/missions/cache", [](Clock::time_point now) { return missionFeedJson(now, FeedCopy::Backup); } },
+        };
+        return documents;
     }
-    return out;
-}
 
-bool isLoopback(const std::string &address)
-{
-    return address.rfind("127.", 0) == 0 || address == "::1" || address.rfind("::ffff:127.", 0) == 0;
-}
+    /// Folders kept for services that are not played yet: they answer 404 whatever the tree holds.
+    constexpr std::array<std::string_view, 2> kReservedFolders { "shop", "web" };
 
-void answer(httplib::Response &res, int status, std::string_view body)
-{
-    res.status = status;
-    res.set_content(std::string(body) + "\n", std::string(kTextType));
-}
+    bool isReserved(std::string_view key)
+    {
+        for (std::string_view folder : kReservedFolders)
+            if (key.substr(0, folder.size()) == folder && (key.size() == folder.size() || key[folder.size()] == '/'))
+                return true;
+        return false;
+    }
+
+    std::string_view contentTypeFor(const fs::path& file)
+    {
+        const std::string ext = file.extension().string();
+        if (ext == ".json") return kJsonType;
+        if (ext == ".png") return "image/png";
+        if (ext.empty() || ext == ".txt") return kTextType; // the patch notes have no extension
+        return "application/octet-stream";
+    }
+
+    std::optional<std::string> readWholeFile(const fs::path& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) return std::nullopt;
+        std::ostringstream text;
+        text << in.rdbuf();
+        return std::move(text).str();
+    }
+
+    /// A request path as it may appear in a log line: control characters shown as \xNN so a
+    /// client cannot forge log lines.
+    std::string printable(std::string_view text)
+    {
+        std::string out;
+        for (unsigned char c : text) {
+            if (c < 0x20 || c >= 0x7f) {
+                constexpr char hex[] = "0123456789abcdef";
+                out += "\\x";
+                out += hex[c >> 4];
+                out += hex[c & 0xf];
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+        return out;
+    }
+
+    bool isLoopback(const std::string& address)
+    {
+        return address.rfind("127.", 0) == 0 || address == "::1" || address.rfind("::ffff:127.", 0) == 0;
+    }
+
+    void answer(httplib::Response& res, int status, std::string_view body)
+    {
+        res.status = status;
+        res.set_content(std::string(body) + "\n", std::string(kTextType));
+    }
 
 } // namespace
 
 std::optional<FailureRule> FailureRule::parse(std::string_view text)
 {
-    if (text == "hang")
-        return hanging();
+    if (text == "hang") return hanging();
     int status = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), status);
-    if (ec != std::errc() || end != text.data() + text.size() || status < 100 || status > 599)
-        return std::nullopt;
-    return FailureRule{status, false};
+    if (ec != std::errc() || end != text.data() + text.size() || status < 100 || status > 599) return std::nullopt;
+    return FailureRule { status, false };
 }
 
 struct ContentServer::Impl {
-    explicit Impl(ContentServerOptions opts) : options(std::move(opts))
+    explicit Impl(ContentServerOptions opts)
+        : options(std::move(opts))
     {
-        for (const auto &[path, delay] : options.delays)
+        for (const auto& [path, delay] : options.delays)
             delays[requestKey(path)] = delay;
-        for (const auto &[path, rule] : options.failures)
+        for (const auto& [path, rule] : options.failures)
             failures[requestKey(path)] = rule;
     }
 
@@ -128,7 +123,7 @@ struct ContentServer::Impl {
     httplib::Server server;
     std::optional<ContentPathResolver> resolver;
     std::thread listener;
-    std::atomic<bool> listenerDone{false};
+    std::atomic<bool> listenerDone { false };
     int boundPort = 0;
 
     mutable std::mutex mutex;
@@ -180,7 +175,7 @@ struct ContentServer::Impl {
     /// Holds the calling worker for `limit` or until `stillHeld` turns false; the held count lets
     /// tests see the request arrive. Returns false when the hold ended because of a stop.
     template <typename Predicate>
-    bool hold(std::unique_lock<std::mutex> &lock, std::chrono::milliseconds limit, Predicate stillHeld)
+    bool hold(std::unique_lock<std::mutex>& lock, std::chrono::milliseconds limit, Predicate stillHeld)
     {
         ++held;
         changed.notify_all();
@@ -190,7 +185,7 @@ struct ContentServer::Impl {
         return !stopping;
     }
 
-    void serveGet(const httplib::Request &req, httplib::Response &res)
+    void serveGet(const httplib::Request& req, httplib::Response& res)
     {
         const std::string key = requestKey(req.path);
         std::unique_lock lock(mutex);
@@ -205,10 +200,8 @@ struct ContentServer::Impl {
                 const auto current = failureFor(key);
                 return current && current->hang;
             };
-            if (!hold(lock, options.hangLimit, hanging))
-                return answer(res, 503, "Server stopping");
-            if (hanging())
-                return answer(res, 504, "Held until the hang limit");
+            if (!hold(lock, options.hangLimit, hanging)) return answer(res, 503, "Server stopping");
+            if (hanging()) return answer(res, 504, "Held until the hang limit");
         }
         // Looked up again: a hang switched to a status while the request waited answers with it.
         if (const auto rule = failureFor(key))
@@ -218,15 +211,14 @@ struct ContentServer::Impl {
         serveContent(key, res);
     }
 
-    void serveContent(const std::string &key, httplib::Response &res) const
+    void serveContent(const std::string& key, httplib::Response& res) const
     {
-        const auto &documents = generatedDocuments();
+        const auto& documents = generatedDocuments();
         if (const auto it = documents.find(key); it != documents.end()) {
             res.set_content(it->second(now()), std::string(kJsonType));
             return;
         }
-        if (isReserved(key))
-            return answer(res, 404, "Not served yet");
+        if (isReserved(key)) return answer(res, 404, "Not served yet");
 
         const auto found = resolver->resolve(key);
         switch (found.verdict) {
@@ -240,26 +232,22 @@ struct ContentServer::Impl {
             break;
         }
         const auto body = readWholeFile(found.file);
-        if (!body)
-            return answer(res, 500, "Unreadable file");
+        if (!body) return answer(res, 500, "Unreadable file");
         res.set_content(*body, std::string(contentTypeFor(found.file)));
     }
 
-    void serveControl(const httplib::Request &req, httplib::Response &res, std::string_view action)
+    void serveControl(const httplib::Request& req, httplib::Response& res, std::string_view action)
     {
-        if (!isLoopback(req.remote_addr))
-            return answer(res, 403, "Control is for loopback clients only");
+        if (!isLoopback(req.remote_addr)) return answer(res, 403, "Control is for loopback clients only");
         const std::string path = requestKey(req.get_param_value("path"));
         if (action == "clear") {
             clear(req.has_param("path") ? std::optional<std::string_view>(path) : std::nullopt);
             return answer(res, 200, "Cleared");
         }
-        if (path.empty())
-            return answer(res, 400, "Missing path");
+        if (path.empty()) return answer(res, 400, "Missing path");
         if (action == "fail") {
             const auto rule = FailureRule::parse(req.get_param_value("status"));
-            if (!rule)
-                return answer(res, 400, "Status must be 100..599 or hang");
+            if (!rule) return answer(res, 400, "Status must be 100..599 or hang");
             setFailure(path, *rule);
             return answer(res, 200, "Failing " + path);
         }
@@ -272,10 +260,9 @@ struct ContentServer::Impl {
         return answer(res, 200, "Delaying " + path);
     }
 
-    void logRequest(const httplib::Request &req, const httplib::Response &res)
+    void logRequest(const httplib::Request& req, const httplib::Response& res)
     {
-        if (!options.requestLog)
-            return;
+        if (!options.requestLog) return;
         const std::string line = req.method + " " + printable(req.path) + " " + std::to_string(res.status);
         std::lock_guard lock(logMutex);
         options.requestLog(line);
@@ -285,19 +272,21 @@ struct ContentServer::Impl {
     {
         server.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
         server.set_keep_alive_timeout(kKeepAliveSeconds);
-        server.set_logger([this](const httplib::Request &req, const httplib::Response &res) { logRequest(req, res); });
-        for (std::string_view action : {"fail", "delay", "clear"}) {
+        server.set_logger([this](const httplib::Request& req, const httplib::Response& res) { logRequest(req, res); });
+        for (std::string_view action : { "fail", "delay", "clear" }) {
             server.Post("/__control/" + std::string(action),
-                        [this, action](const httplib::Request &req, httplib::Response &res) {
-                            serveControl(req, res, action);
-                        });
+                [this, action](
+                    const httplib::Request& req, httplib::Response& res) { serveControl(req, res, action); });
         }
         // [\s\S] rather than '.' so names with line breaks reach the checks instead of a bare 404.
-        server.Get(R"([\s\S]*)", [this](const httplib::Request &req, httplib::Response &res) { serveGet(req, res); });
+        server.Get(R"([\s\S]*)", [this](const httplib::Request& req, httplib::Response& res) { serveGet(req, res); });
     }
 };
 
-ContentServer::ContentServer(ContentServerOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
+ContentServer::ContentServer(ContentServerOptions options)
+    : impl_(std::make_unique<Impl>(std::move(options)))
+{
+}
 
 ContentServer::~ContentServer()
 {
@@ -306,11 +295,10 @@ ContentServer::~ContentServer()
 
 int ContentServer::start()
 {
-    Impl &d = *impl_;
+    Impl& d = *impl_;
     {
         std::lock_guard lock(d.mutex);
-        if (d.started)
-            throw std::runtime_error("content server was already started");
+        if (d.started) throw std::runtime_error("content server was already started");
         d.started = true;
     }
     std::error_code ec;
@@ -319,7 +307,7 @@ int ContentServer::start()
     d.resolver.emplace(d.options.contentRoot);
     d.installHandlers();
 
-    const std::string &host = d.options.bindAddress;
+    const std::string& host = d.options.bindAddress;
     if (d.options.port == 0) {
         d.boundPort = d.server.bind_to_any_port(host);
     } else if (d.server.bind_to_port(host, d.options.port)) {
@@ -338,16 +326,14 @@ int ContentServer::start()
 
 void ContentServer::stop()
 {
-    Impl &d = *impl_;
+    Impl& d = *impl_;
     {
         std::lock_guard lock(d.mutex);
-        if (d.stopping)
-            return;
+        if (d.stopping) return;
         d.stopping = true;
     }
     d.changed.notify_all();
-    if (!d.listener.joinable())
-        return;
+    if (!d.listener.joinable()) return;
     // The listener may not have entered its loop yet, and a stop before that is lost; repeat
     // until the loop has ended.
     while (!d.listenerDone) {

@@ -20,9 +20,9 @@ struct FailureRule {
 
     /// "500", "404", ... or "hang"; nullopt for anything else (statuses outside 100..599 too).
     [[nodiscard]] static std::optional<FailureRule> parse(std::string_view text);
-    [[nodiscard]] static FailureRule hanging() { return {0, true}; }
+    [[nodiscard]] static FailureRule hanging() { return { 0, true }; }
 
-    friend bool operator==(const FailureRule &, const FailureRule &) = default;
+    friend bool operator==(const FailureRule&, const FailureRule&) = default;
 };
 
 /// Settings of one server; every member has its default here.
@@ -35,12 +35,12 @@ struct ContentServerOptions {
     std::map<std::string, std::chrono::milliseconds> delays;
     std::map<std::string, FailureRule> failures;
     /// Added to the real time wherever the generated documents need "now".
-    std::chrono::system_clock::duration clockOffset{};
+    std::chrono::system_clock::duration clockOffset {};
     /// The longest a hanging path holds a request before it answers 504.
     std::chrono::milliseconds hangLimit = std::chrono::minutes(10);
     /// Receives one line per answered request ("GET /app-data/prod/master.json 200"); may be
     /// called from several threads at once, never at the same time twice.
-    std::function<void(const std::string &line)> requestLog;
+    std::function<void(const std::string& line)> requestLog;
 };
 
 /// A local stand-in for the maker's content, supporter and statistics servers. It serves the
@@ -51,8 +51,8 @@ class ContentServer {
 public:
     explicit ContentServer(ContentServerOptions options);
     ~ContentServer();
-    ContentServer(const ContentServer &) = delete;
-    ContentServer &operator=(const ContentServer &) = delete;
+    ContentServer(const ContentServer&) = delete;
+    ContentServer& operator=(const ContentServer&) = delete;
 
     /// Binds and starts answering on a background thread; returns the bound port.
     /// @throws std::runtime_error when the content root is missing, the address cannot be bound

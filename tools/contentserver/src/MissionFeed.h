@@ -15,7 +15,7 @@ enum class FeedCopy { Primary, Backup };
 /// the "missionicons" data set; the last one has an icon only in the server's newer copy of that
 /// set, so a client shows it with an icon only once the update has arrived. Every feed holds
 /// every name.
-inline constexpr std::array<std::string_view, 13> kMissionTypes{
+inline constexpr std::array<std::string_view, 13> kMissionTypes {
     "Ride the Lightning",
     "Retrieve the Data",
     "Fight the Storm",

@@ -8,10 +8,9 @@
 #include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <pthread.h>
 #include <string>
 #include <string_view>
-
-#include <pthread.h>
 
 namespace cs = lantern::contentserver;
 
@@ -21,7 +20,8 @@ std::string usage()
 {
     return R"(usage: lantern-content-server [options]
   --port N              port to listen on (0, the default, picks a free one)
-  --bind ADDR           address to bind (default )" + cs::ContentServerOptions{}.bindAddress + R"()
+  --bind ADDR           address to bind (default )"
+        + cs::ContentServerOptions {}.bindAddress + R"()
   --content DIR         content tree to serve (default: the tree next to the source)
   --delay PATH=MS       hold requests for PATH for MS milliseconds (repeatable)
   --fail PATH=STATUS    answer PATH with STATUS, or with no answer for "hang" (repeatable)
@@ -38,8 +38,7 @@ std::optional<int> parseNumber(std::string_view text)
 {
     int value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < 0)
-        return std::nullopt;
+    if (ec != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
     return value;
 }
 
@@ -47,9 +46,8 @@ std::optional<int> parseNumber(std::string_view text)
 std::optional<std::pair<std::string, std::string>> splitAssignment(std::string_view text)
 {
     const auto eq = text.rfind('=');
-    if (eq == std::string_view::npos || eq == 0 || eq + 1 == text.size())
-        return std::nullopt;
-    return std::pair{std::string(text.substr(0, eq)), std::string(text.substr(eq + 1))};
+    if (eq == std::string_view::npos || eq == 0 || eq + 1 == text.size()) return std::nullopt;
+    return std::pair { std::string(text.substr(0, eq)), std::string(text.substr(eq + 1)) };
 }
 
 struct CommandLine {
@@ -58,7 +56,7 @@ struct CommandLine {
 };
 
 /// Fills `line` from the arguments; prints the problem and returns false on a bad one.
-bool parseCommandLine(int argc, char **argv, CommandLine &line)
+bool parseCommandLine(int argc, char** argv, CommandLine& line)
 {
     line.options.contentRoot = LANTERN_CONTENT_SERVER_DEFAULT_CONTENT;
     for (int i = 1; i < argc; ++i) {
@@ -76,16 +74,14 @@ bool parseCommandLine(int argc, char **argv, CommandLine &line)
             line.quiet = true;
             continue;
         }
-        static constexpr std::string_view kWithValue[] = {"--port", "--bind", "--content", "--delay", "--fail"};
+        static constexpr std::string_view kWithValue[] = { "--port", "--bind", "--content", "--delay", "--fail" };
         if (std::find(std::begin(kWithValue), std::end(kWithValue), arg) == std::end(kWithValue))
             return fail("unknown option");
-        if (i + 1 >= argc)
-            return fail("needs a value");
+        if (i + 1 >= argc) return fail("needs a value");
         const std::string_view v = argv[++i];
         if (arg == "--port") {
             const auto port = parseNumber(v);
-            if (!port || *port > 65535)
-                return fail("not a port number");
+            if (!port || *port > 65535) return fail("not a port number");
             line.options.port = *port;
         } else if (arg == "--bind") {
             line.options.bindAddress = std::string(v);
@@ -94,14 +90,12 @@ bool parseCommandLine(int argc, char **argv, CommandLine &line)
         } else if (arg == "--delay") {
             const auto pair = splitAssignment(v);
             const auto ms = pair ? parseNumber(pair->second) : std::nullopt;
-            if (!ms)
-                return fail("expected PATH=MS");
+            if (!ms) return fail("expected PATH=MS");
             line.options.delays[pair->first] = std::chrono::milliseconds(*ms);
         } else {
             const auto pair = splitAssignment(v);
             const auto rule = pair ? cs::FailureRule::parse(pair->second) : std::nullopt;
-            if (!rule)
-                return fail("expected PATH=STATUS or PATH=hang");
+            if (!rule) return fail("expected PATH=STATUS or PATH=hang");
             line.options.failures[pair->first] = *rule;
         }
     }
@@ -110,13 +104,11 @@ bool parseCommandLine(int argc, char **argv, CommandLine &line)
 
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     CommandLine line;
-    if (!parseCommandLine(argc, argv, line))
-        return 2;
-    if (!line.quiet)
-        line.options.requestLog = [](const std::string &entry) { std::cerr << entry << std::endl; };
+    if (!parseCommandLine(argc, argv, line)) return 2;
+    if (!line.quiet) line.options.requestLog = [](const std::string& entry) { std::cerr << entry << std::endl; };
 
     // Block the stop signals before any thread starts, so only the sigwait below receives them.
     sigset_t stopSignals;
@@ -130,7 +122,7 @@ int main(int argc, char **argv)
     try {
         const int port = server.start();
         std::cout << "LISTENING " << port << std::endl;
-    } catch (const std::exception &e) {
+    } catch (const std::exception& e) {
         std::cerr << "lantern-content-server: " << e.what() << "\n";
         return 1;
     }

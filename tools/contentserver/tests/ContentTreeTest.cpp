@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
@@ -11,7 +10,7 @@ namespace {
 
 const fs::path kContent = LANTERN_CONTENT_SERVER_CONTENT_DIR;
 
-Json readJson(const fs::path &file)
+Json readJson(const fs::path& file)
 {
     std::ifstream in(file);
     return Json::parse(in);
@@ -20,9 +19,8 @@ Json readJson(const fs::path &file)
 TEST(ContentTree, EveryJsonDocumentParses)
 {
     int documents = 0;
-    for (const auto &entry : fs::recursive_directory_iterator(kContent)) {
-        if (entry.path().extension() != ".json")
-            continue;
+    for (const auto& entry : fs::recursive_directory_iterator(kContent)) {
+        if (entry.path().extension() != ".json") continue;
         SCOPED_TRACE(entry.path().string());
         EXPECT_NO_THROW((void)readJson(entry.path()));
         ++documents;
@@ -47,10 +45,10 @@ struct Announced {
     int version;
 };
 
-void expectServedAtVersion(const std::vector<Announced> &announced)
+void expectServedAtVersion(const std::vector<Announced>& announced)
 {
     std::vector<std::string> missing;
-    for (const auto &[file, version] : announced) {
+    for (const auto& [file, version] : announced) {
         const fs::path path = kContent / file;
         if (!fs::exists(path)) {
             missing.push_back(file);
@@ -60,20 +58,20 @@ void expectServedAtVersion(const std::vector<Announced> &announced)
     }
     if (!missing.empty()) {
         std::string names;
-        for (const auto &m : missing)
+        for (const auto& m : missing)
             names += " " + m;
         GTEST_SKIP() << "not generated yet:" << names;
     }
 }
 
 /// Entries newer than the shipped copies (version 10) that an app of version 1.0.0 may use.
-std::vector<Announced> newerEntries(const Json &descriptor, const std::string &folder)
+std::vector<Announced> newerEntries(const Json& descriptor, const std::string& folder)
 {
     std::vector<Announced> out;
-    for (const auto &entry : descriptor["files"]) {
+    for (const auto& entry : descriptor["files"]) {
         const std::string type = entry["type"];
         if (entry["version"].get<int>() > 10 && entry["minVersion"] == "1.0.0" && type.find('/') == std::string::npos)
-            out.push_back({folder + type + ".json", entry["version"]});
+            out.push_back({ folder + type + ".json", entry["version"] });
     }
     return out;
 }
@@ -85,10 +83,10 @@ TEST(ContentTree, DescriptorsAnnounceOnlyCopiesThatAreServedAtThatVersion)
     announced.insert(announced.end(), emotes.begin(), emotes.end());
 
     const Json cosmetics = readJson(kContent / "cosmetics/cosmetics-version2.json");
-    for (const char *kind : {"major", "minor", "upcoming"})
+    for (const char* kind : { "major", "minor", "upcoming" })
         if (const int version = cosmetics[std::string("version") + kind]; version > 10)
-            announced.push_back({std::string("app-data/prod/cosmetics-") + kind + ".json", version});
-    announced.push_back({"eternals/patreon.json", readJson(kContent / "eternals/versions.json")["patreon"]});
+            announced.push_back({ std::string("app-data/prod/cosmetics-") + kind + ".json", version });
+    announced.push_back({ "eternals/patreon.json", readJson(kContent / "eternals/versions.json")["patreon"] });
 
     expectServedAtVersion(announced);
 }
