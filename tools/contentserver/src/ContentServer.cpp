@@ -2,6 +2,9 @@
 
 #include "ContentPathResolver.h"
 #include "MissionFeed.h"
+#include "Replies.h"
+#include "Service.h"
+#include "StatsService.h"
 
 #include <array>
 #include <atomic>
@@ -23,10 +26,9 @@ namespace {
     using Clock = std::chrono::system_clock;
     using Generator = std::function<std::string(Clock::time_point now)>;
 
-    constexpr std::string_view kJsonType = "application/json; charset=utf-8";
-    constexpr std::string_view kTextType = "text/plain; charset=utf-8";
     constexpr int kWorkerThreads = 32; // hung and delayed requests each hold one
     constexpr time_t kKeepAliveSeconds = 2;
+    constexpr std::size_t kMaxBodyBytes = 1 << 20; // far above any request a client of ours sends
 
     /// Documents made at request time instead of read from the tree. New live endpoints go here.
     const std::map<std::string, Generator, std::less<>>& generatedDocuments()
@@ -40,8 +42,21 @@ namespace {
         return documents;
     }
 
-    /// Folders kept for services that are not played yet: they answer 404 whatever the tree holds.
+    /// The live endpoints, one line each; the first that owns a path answers it.
+    std::vector<std::unique_ptr<Service>> makeServices(ServiceHost& host)
+    {
+        std::vector<std::unique_ptr<Service>> services;
+        services.push_back(std::make_unique<StatsService>(host));
+        return services;
+    }
+
+    /// Provider folders whose other paths are not played: they answer 404 whatever the tree holds.
     constexpr std::array<std::string_view, 2> kReservedFolders { "shop", "web" };
+
+    /// The generic variant any path can be switched to: a success status with a body that is no
+    /// JSON at all, as a captive portal or a misconfigured proxy sends.
+    constexpr std::string_view kGarbageVariant = "garbage";
+    constexpr std::string_view kGarbageBody = "<html><body><h1>Welcome to Harbour Wi-Fi</h1></body></html>\n";
 
     bool isReserved(std::string_view key)
     {
@@ -92,12 +107,6 @@ namespace {
         return address.rfind("127.", 0) == 0 || address == "::1" || address.rfind("::ffff:127.", 0) == 0;
     }
 
-    void answer(httplib::Response& res, int status, std::string_view body)
-    {
-        res.status = status;
-        res.set_content(std::string(body) + "\n", std::string(kTextType));
-    }
-
 } // namespace
 
 std::optional<FailureRule> FailureRule::parse(std::string_view text)
@@ -109,19 +118,22 @@ std::optional<FailureRule> FailureRule::parse(std::string_view text)
     return FailureRule { status, false };
 }
 
-struct ContentServer::Impl {
+struct ContentServer::Impl final : ServiceHost {
     explicit Impl(ContentServerOptions opts)
-        : options(std::move(opts))
+        : settings(std::move(opts))
     {
-        for (const auto& [path, delay] : options.delays)
+        for (const auto& [path, delay] : settings.delays)
             delays[requestKey(path)] = delay;
-        for (const auto& [path, rule] : options.failures)
+        for (const auto& [path, rule] : settings.failures)
             failures[requestKey(path)] = rule;
+        for (const auto& [path, variant] : settings.variants)
+            variants[requestKey(path)] = variant;
     }
 
-    ContentServerOptions options;
+    ContentServerOptions settings;
     httplib::Server server;
     std::optional<ContentPathResolver> resolver;
+    std::vector<std::unique_ptr<Service>> services; // made at start, used read-only afterwards
     std::thread listener;
     std::atomic<bool> listenerDone { false };
     int boundPort = 0;
@@ -130,13 +142,26 @@ struct ContentServer::Impl {
     mutable std::condition_variable changed; // switches, held count or stopping changed
     std::map<std::string, std::chrono::milliseconds, std::less<>> delays;
     std::map<std::string, FailureRule, std::less<>> failures;
+    std::map<std::string, std::string, std::less<>> variants;
     std::size_t held = 0;
     bool started = false;
     bool stopping = false;
 
     std::mutex logMutex;
 
-    [[nodiscard]] Clock::time_point now() const { return Clock::now() + options.clockOffset; }
+    [[nodiscard]] Clock::time_point now() const override { return Clock::now() + settings.clockOffset; }
+    [[nodiscard]] const ContentServerOptions& options() const override { return settings; }
+    [[nodiscard]] ContentPathResolver::Result findContent(std::string_view key) const override
+    {
+        return resolver->resolve(key);
+    }
+
+    [[nodiscard]] Service* serviceFor(std::string_view key) const
+    {
+        for (const auto& service : services)
+            if (service->owns(key)) return service.get();
+        return nullptr;
+    }
 
     [[nodiscard]] std::optional<FailureRule> failureFor(std::string_view key) const
     {
@@ -158,6 +183,12 @@ struct ContentServer::Impl {
         changed.notify_all();
     }
 
+    void setVariant(std::string_view path, std::string variant)
+    {
+        std::lock_guard lock(mutex);
+        variants[requestKey(path)] = std::move(variant);
+    }
+
     void clear(std::optional<std::string_view> path)
     {
         std::lock_guard lock(mutex);
@@ -165,9 +196,11 @@ struct ContentServer::Impl {
             const std::string key = requestKey(*path);
             delays.erase(key);
             failures.erase(key);
+            variants.erase(key);
         } else {
             delays.clear();
             failures.clear();
+            variants.clear();
         }
         changed.notify_all();
     }
@@ -185,7 +218,7 @@ struct ContentServer::Impl {
         return !stopping;
     }
 
-    void serveGet(const httplib::Request& req, httplib::Response& res)
+    void serveRequest(const httplib::Request& req, httplib::Response& res)
     {
         const std::string key = requestKey(req.path);
         std::unique_lock lock(mutex);
@@ -193,21 +226,29 @@ struct ContentServer::Impl {
         // Clearing a delay or a hang releases the requests it holds at once.
         if (const auto it = delays.find(key); it != delays.end()) {
             if (!hold(lock, it->second, [&] { return delays.contains(key); }))
-                return answer(res, 503, "Server stopping");
+                return answerText(res, 503, "Server stopping");
         }
         if (const auto rule = failureFor(key); rule && rule->hang) {
             const auto hanging = [&] {
                 const auto current = failureFor(key);
                 return current && current->hang;
             };
-            if (!hold(lock, options.hangLimit, hanging)) return answer(res, 503, "Server stopping");
-            if (hanging()) return answer(res, 504, "Held until the hang limit");
+            if (!hold(lock, settings.hangLimit, hanging)) return answerText(res, 503, "Server stopping");
+            if (hanging()) return answerText(res, 504, "Held until the hang limit");
         }
         // Looked up again: a hang switched to a status while the request waited answers with it.
         if (const auto rule = failureFor(key))
-            return answer(res, rule->status, "Switched to fail with " + std::to_string(rule->status));
+            return answerText(res, rule->status, "Switched to fail with " + std::to_string(rule->status));
+        std::string variant = req.has_param("variant") ? req.get_param_value("variant") : std::string();
+        if (const auto it = variants.find(key); variant.empty() && it != variants.end()) variant = it->second;
         lock.unlock();
 
+        if (variant == kGarbageVariant) {
+            res.set_content(std::string(kGarbageBody), "text/html; charset=utf-8");
+            return;
+        }
+        if (Service* service = serviceFor(key)) return service->serve(ServiceRequest { req, key, variant }, res);
+        if (req.method != "GET" && req.method != "HEAD") return answerWrongMethod(res, "GET");
         serveContent(key, res);
     }
 
@@ -218,54 +259,65 @@ struct ContentServer::Impl {
             res.set_content(it->second(now()), std::string(kJsonType));
             return;
         }
-        if (isReserved(key)) return answer(res, 404, "Not served yet");
+        if (isReserved(key)) return answerText(res, 404, "Not served yet");
 
         const auto found = resolver->resolve(key);
         switch (found.verdict) {
         case ContentPathResolver::Verdict::Invalid:
-            return answer(res, 400, "Refused name");
+            return answerText(res, 400, "Refused name");
         case ContentPathResolver::Verdict::OutsideTree:
-            return answer(res, 403, "Outside the content tree");
+            return answerText(res, 403, "Outside the content tree");
         case ContentPathResolver::Verdict::NotFound:
-            return answer(res, 404, "Not found");
+            return answerText(res, 404, "Not found");
         case ContentPathResolver::Verdict::Found:
             break;
         }
         const auto body = readWholeFile(found.file);
-        if (!body) return answer(res, 500, "Unreadable file");
+        if (!body) return answerText(res, 500, "Unreadable file");
         res.set_content(*body, std::string(contentTypeFor(found.file)));
     }
 
     void serveControl(const httplib::Request& req, httplib::Response& res, std::string_view action)
     {
-        if (!isLoopback(req.remote_addr)) return answer(res, 403, "Control is for loopback clients only");
+        if (!isLoopback(req.remote_addr)) return answerText(res, 403, "Control is for loopback clients only");
         const std::string path = requestKey(req.get_param_value("path"));
+        if (action == "reset") {
+            for (const auto& service : services)
+                service->reset();
+            return answerText(res, 200, "Reset");
+        }
         if (action == "clear") {
             clear(req.has_param("path") ? std::optional<std::string_view>(path) : std::nullopt);
-            return answer(res, 200, "Cleared");
+            return answerText(res, 200, "Cleared");
         }
-        if (path.empty()) return answer(res, 400, "Missing path");
+        if (path.empty()) return answerText(res, 400, "Missing path");
         if (action == "fail") {
             const auto rule = FailureRule::parse(req.get_param_value("status"));
-            if (!rule) return answer(res, 400, "Status must be 100..599 or hang");
+            if (!rule) return answerText(res, 400, "Status must be 100..599 or hang");
             setFailure(path, *rule);
-            return answer(res, 200, "Failing " + path);
+            return answerText(res, 200, "Failing " + path);
+        }
+        if (action == "variant") {
+            const std::string name = req.get_param_value("name");
+            if (name.empty()) return answerText(res, 400, "Missing name");
+            setVariant(path, name);
+            return answerText(res, 200, "Variant " + printable(name) + " on " + path);
         }
         int ms = -1;
         const std::string text = req.get_param_value("ms");
         const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), ms);
         if (ec != std::errc() || end != text.data() + text.size() || ms < 0)
-            return answer(res, 400, "ms must be a whole number of milliseconds");
+            return answerText(res, 400, "ms must be a whole number of milliseconds");
         setDelay(path, std::chrono::milliseconds(ms));
-        return answer(res, 200, "Delaying " + path);
+        return answerText(res, 200, "Delaying " + path);
     }
 
     void logRequest(const httplib::Request& req, const httplib::Response& res)
     {
-        if (!options.requestLog) return;
+        if (!settings.requestLog) return;
         const std::string line = req.method + " " + printable(req.path) + " " + std::to_string(res.status);
         std::lock_guard lock(logMutex);
-        options.requestLog(line);
+        settings.requestLog(line);
     }
 
     void installHandlers()
@@ -273,13 +325,17 @@ struct ContentServer::Impl {
         server.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
         server.set_keep_alive_timeout(kKeepAliveSeconds);
         server.set_logger([this](const httplib::Request& req, const httplib::Response& res) { logRequest(req, res); });
-        for (std::string_view action : { "fail", "delay", "clear" }) {
+        server.set_payload_max_length(kMaxBodyBytes);
+        for (std::string_view action : { "fail", "delay", "variant", "clear", "reset" }) {
             server.Post("/__control/" + std::string(action),
                 [this, action](
                     const httplib::Request& req, httplib::Response& res) { serveControl(req, res, action); });
         }
         // [\s\S] rather than '.' so names with line breaks reach the checks instead of a bare 404.
-        server.Get(R"([\s\S]*)", [this](const httplib::Request& req, httplib::Response& res) { serveGet(req, res); });
+        const auto serve = [this](const httplib::Request& req, httplib::Response& res) { serveRequest(req, res); };
+        server.Get(R"([\s\S]*)", serve);
+        server.Post(R"([\s\S]*)", serve);
+        server.Put(R"([\s\S]*)", serve);
     }
 };
 
@@ -302,20 +358,21 @@ int ContentServer::start()
         d.started = true;
     }
     std::error_code ec;
-    if (!fs::is_directory(d.options.contentRoot, ec))
-        throw std::runtime_error("content folder not found: " + d.options.contentRoot.string());
-    d.resolver.emplace(d.options.contentRoot);
+    if (!fs::is_directory(d.settings.contentRoot, ec))
+        throw std::runtime_error("content folder not found: " + d.settings.contentRoot.string());
+    d.resolver.emplace(d.settings.contentRoot);
+    d.services = makeServices(d);
     d.installHandlers();
 
-    const std::string& host = d.options.bindAddress;
-    if (d.options.port == 0) {
+    const std::string& host = d.settings.bindAddress;
+    if (d.settings.port == 0) {
         d.boundPort = d.server.bind_to_any_port(host);
-    } else if (d.server.bind_to_port(host, d.options.port)) {
-        d.boundPort = d.options.port;
+    } else if (d.server.bind_to_port(host, d.settings.port)) {
+        d.boundPort = d.settings.port;
     }
     if (d.boundPort <= 0) {
         d.boundPort = 0;
-        throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(d.options.port));
+        throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(d.settings.port));
     }
     d.listener = std::thread([&d] {
         d.server.listen_after_bind();
@@ -333,6 +390,8 @@ void ContentServer::stop()
         d.stopping = true;
     }
     d.changed.notify_all();
+    for (const auto& service : d.services)
+        service->stop();
     if (!d.listener.joinable()) return;
     // The listener may not have entered its loop yet, and a stop before that is lost; repeat
     // until the loop has ended.
@@ -350,7 +409,7 @@ int ContentServer::port() const
 
 std::string ContentServer::baseUrl() const
 {
-    return "http://" + impl_->options.bindAddress + ":" + std::to_string(impl_->boundPort) + "/";
+    return "http://" + impl_->settings.bindAddress + ":" + std::to_string(impl_->boundPort) + "/";
 }
 
 void ContentServer::setFailure(std::string_view path, FailureRule rule)
@@ -361,6 +420,17 @@ void ContentServer::setFailure(std::string_view path, FailureRule rule)
 void ContentServer::setDelay(std::string_view path, std::chrono::milliseconds delay)
 {
     impl_->setDelay(path, delay);
+}
+
+void ContentServer::setVariant(std::string_view path, std::string variant)
+{
+    impl_->setVariant(path, std::move(variant));
+}
+
+void ContentServer::resetServices()
+{
+    for (const auto& service : impl_->services)
+        service->reset();
 }
 
 void ContentServer::clear(std::string_view path)

@@ -1,5 +1,8 @@
 #include "MissionFeed.h"
 
+#include "Rng.h"
+#include "UtcText.h"
+
 #include <cstdint>
 #include <ctime>
 #include <nlohmann/json.hpp>
@@ -122,30 +125,6 @@ namespace {
         return zones;
     }
 
-    /// splitmix64: small, fast and the same on every platform, unlike the standard distributions.
-    class Rng {
-    public:
-        explicit Rng(std::uint64_t seed)
-            : state_(seed)
-        {
-        }
-
-        std::uint64_t next()
-        {
-            std::uint64_t z = (state_ += 0x9e37'79b9'7f4a'7c15ULL);
-            z = (z ^ (z >> 30)) * 0xbf58'476d'1ce4'e5b9ULL;
-            z = (z ^ (z >> 27)) * 0x94d0'49bb'1331'11ebULL;
-            return z ^ (z >> 31);
-        }
-        std::size_t below(std::size_t n) { return static_cast<std::size_t>(next() % n); }
-        int between(int lo, int hi) { return lo + static_cast<int>(below(static_cast<std::size_t>(hi - lo + 1))); }
-
-        template <typename T> const T& pick(const std::vector<T>& items) { return items[below(items.size())]; }
-
-    private:
-        std::uint64_t state_;
-    };
-
     /// What varies between the missions of a zone, apart from the drawn name, level, rewards and time.
     struct MissionShape {
         std::string_view category = {};
@@ -232,16 +211,6 @@ namespace {
     };
 
 } // namespace
-
-std::string isoUtc(Clock::time_point when)
-{
-    const std::time_t t = Clock::to_time_t(std::chrono::floor<std::chrono::seconds>(when));
-    std::tm utc {};
-    gmtime_r(&t, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return text;
-}
 
 std::string missionFeedJson(Clock::time_point now, FeedCopy copy)
 {

@@ -42,7 +42,4 @@ inline constexpr std::string_view kGroupSuffix = " (group)";
 /// Builds the daily-llama document; the offer changes with the UTC day and ends at its midnight.
 [[nodiscard]] std::string dailyLlamaJson(std::chrono::system_clock::time_point now);
 
-/// "YYYY-MM-DDTHH:MM:SSZ" in UTC, the date-time form of both documents.
-[[nodiscard]] std::string isoUtc(std::chrono::system_clock::time_point when);
-
 } // namespace lantern::contentserver

@@ -25,11 +25,14 @@ std::string usage()
   --content DIR         content tree to serve (default: the tree next to the source)
   --delay PATH=MS       hold requests for PATH for MS milliseconds (repeatable)
   --fail PATH=STATUS    answer PATH with STATUS, or with no answer for "hang" (repeatable)
+  --variant PATH=NAME   answer PATH with a named variant, e.g. "garbage" (repeatable)
   --quiet               no request log on stderr
 Prints "LISTENING <port>" on stdout once ready. While running:
   POST /__control/fail?path=PATH&status=STATUS|hang
   POST /__control/delay?path=PATH&ms=MS
+  POST /__control/variant?path=PATH&name=NAME
   POST /__control/clear[?path=PATH]
+  POST /__control/reset
 (send an empty body, e.g. curl -d '', so the request carries a Content-Length)
 )";
 }
@@ -74,7 +77,8 @@ bool parseCommandLine(int argc, char** argv, CommandLine& line)
             line.quiet = true;
             continue;
         }
-        static constexpr std::string_view kWithValue[] = { "--port", "--bind", "--content", "--delay", "--fail" };
+        static constexpr std::string_view kWithValue[]
+            = { "--port", "--bind", "--content", "--delay", "--fail", "--variant" };
         if (std::find(std::begin(kWithValue), std::end(kWithValue), arg) == std::end(kWithValue))
             return fail("unknown option");
         if (i + 1 >= argc) return fail("needs a value");
@@ -92,6 +96,10 @@ bool parseCommandLine(int argc, char** argv, CommandLine& line)
             const auto ms = pair ? parseNumber(pair->second) : std::nullopt;
             if (!ms) return fail("expected PATH=MS");
             line.options.delays[pair->first] = std::chrono::milliseconds(*ms);
+        } else if (arg == "--variant") {
+            const auto pair = splitAssignment(v);
+            if (!pair) return fail("expected PATH=NAME");
+            line.options.variants[pair->first] = pair->second;
         } else {
             const auto pair = splitAssignment(v);
             const auto rule = pair ? cs::FailureRule::parse(pair->second) : std::nullopt;

@@ -1,5 +1,6 @@
 #include "ContentServer.h"
 
+#include "ServerFixture.h"
 #include "TestSupport.h"
 
 #include <future>
@@ -16,17 +17,16 @@ using lantern::contentserver::ContentServerOptions;
 using lantern::contentserver::FailureRule;
 using lantern::contentserver::test::parseIsoUtc;
 using lantern::contentserver::test::rawGet;
-using lantern::contentserver::test::TempDir;
+using lantern::contentserver::test::ServerFixture;
 
 namespace {
 
 constexpr std::string_view kSecret = "TOP-SECRET outside the content tree";
 constexpr std::string_view kMaster = R"({"files": []})";
-constexpr auto kWaitLimit = 10s; // only reached when something is broken
 
 /// A content tree inside a temporary folder that also holds a file beside the tree, and links
 /// that lead out of the tree and within it.
-class ContentServerTest : public ::testing::Test {
+class ContentServerTest : public ServerFixture {
 protected:
     ContentServerTest()
     {
@@ -44,22 +44,9 @@ protected:
     [[nodiscard]] fs::path root() const { return dir.path() / "content"; }
 
     /// Starts a server on the tree; `configure` may set switches and hooks first.
-    template <typename Configure = void (*)(ContentServerOptions&)>
-    ContentServer& startServer(Configure configure = [](ContentServerOptions&) {})
+    ContentServer& startServer(const std::function<void(ContentServerOptions&)>& configure = {})
     {
-        ContentServerOptions options;
-        options.contentRoot = root();
-        configure(options);
-        server = std::make_unique<ContentServer>(std::move(options));
-        port = server->start();
-        return *server;
-    }
-
-    [[nodiscard]] httplib::Client client() const
-    {
-        httplib::Client c("127.0.0.1", port);
-        c.set_read_timeout(kWaitLimit);
-        return c;
+        return start(configure);
     }
 
     [[nodiscard]] int statusOf(const std::string& path) const
@@ -67,10 +54,6 @@ protected:
         const auto res = client().Get(path.c_str());
         return res ? res->status : 0;
     }
-
-    TempDir dir;
-    std::unique_ptr<ContentServer> server;
-    int port = 0;
 };
 
 TEST_F(ContentServerTest, ServesAFileWithItsContentType)

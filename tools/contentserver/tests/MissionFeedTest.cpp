@@ -1,6 +1,7 @@
 #include "MissionFeed.h"
 
 #include "TestSupport.h"
+#include "UtcText.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
