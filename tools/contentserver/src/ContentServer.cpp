@@ -1,9 +1,11 @@
 #include "ContentServer.h"
 
 #include "ContentPathResolver.h"
+#include "HistoryService.h"
 #include "MissionFeed.h"
 #include "Replies.h"
 #include "Service.h"
+#include "ShopService.h"
 #include "StatsService.h"
 
 #include <array>
@@ -47,6 +49,8 @@ namespace {
     {
         std::vector<std::unique_ptr<Service>> services;
         services.push_back(std::make_unique<StatsService>(host));
+        services.push_back(std::make_unique<ShopService>(host));
+        services.push_back(std::make_unique<HistoryService>(host));
         return services;
     }
 

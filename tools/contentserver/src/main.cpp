@@ -26,6 +26,9 @@ std::string usage()
   --delay PATH=MS       hold requests for PATH for MS milliseconds (repeatable)
   --fail PATH=STATUS    answer PATH with STATUS, or with no answer for "hang" (repeatable)
   --variant PATH=NAME   answer PATH with a named variant, e.g. "garbage" (repeatable)
+  --shop-api-key KEY    the "x-api-key" the item shop accepts (default: the app's default
+                        setting "shopApiKey")
+  --shop-catalogue FILE one more catalogue the shop sells from, after the default ones (repeatable)
   --quiet               no request log on stderr
 Prints "LISTENING <port>" on stdout once ready. While running:
   POST /__control/fail?path=PATH&status=STATUS|hang
@@ -62,6 +65,8 @@ struct CommandLine {
 bool parseCommandLine(int argc, char** argv, CommandLine& line)
 {
     line.options.contentRoot = LANTERN_CONTENT_SERVER_DEFAULT_CONTENT;
+    line.options.shopApiKey = LANTERN_CONTENT_SERVER_SHOP_API_KEY;
+    line.options.shopCatalogues.insert(line.options.shopCatalogues.begin(), LANTERN_CONTENT_SERVER_SHIPPED_CATALOGUE);
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const auto fail = [&](std::string_view why) {
@@ -77,8 +82,8 @@ bool parseCommandLine(int argc, char** argv, CommandLine& line)
             line.quiet = true;
             continue;
         }
-        static constexpr std::string_view kWithValue[]
-            = { "--port", "--bind", "--content", "--delay", "--fail", "--variant" };
+        static constexpr std::string_view kWithValue[] = { "--port", "--bind", "--content", "--delay", "--fail",
+            "--variant", "--shop-api-key", "--shop-catalogue" };
         if (std::find(std::begin(kWithValue), std::end(kWithValue), arg) == std::end(kWithValue))
             return fail("unknown option");
         if (i + 1 >= argc) return fail("needs a value");
@@ -96,6 +101,10 @@ bool parseCommandLine(int argc, char** argv, CommandLine& line)
             const auto ms = pair ? parseNumber(pair->second) : std::nullopt;
             if (!ms) return fail("expected PATH=MS");
             line.options.delays[pair->first] = std::chrono::milliseconds(*ms);
+        } else if (arg == "--shop-api-key") {
+            line.options.shopApiKey = std::string(v);
+        } else if (arg == "--shop-catalogue") {
+            line.options.shopCatalogues.emplace_back(std::string(v));
         } else if (arg == "--variant") {
             const auto pair = splitAssignment(v);
             if (!pair) return fail("expected PATH=NAME");
@@ -126,6 +135,9 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::signal(SIGPIPE, SIG_IGN); // a client that hangs up must not end the server
 
+    if (line.options.shopApiKey.empty())
+        std::cerr << "lantern-content-server: no shop API key: shop/api/shop refuses every request until "
+                     "--shop-api-key gives one (and the app sends it as its \"shopApiKey\" setting)\n";
     cs::ContentServer server(std::move(line.options));
     try {
         const int port = server.start();

@@ -34,7 +34,7 @@ protected:
         dir.write("content/app-data/prod/master.json", kMaster);
         dir.write("content/app-data/prod/latestpatch", "Version 1.1.0 notes");
         dir.write("content/app-data/.hidden.json", "{}");
-        dir.write("content/shop/api/shop", "reserved");
+        dir.write("content/shop/api/other", "reserved");
         dir.write("content/web/index.html", "reserved");
         fs::create_directory_symlink(dir.path(), root() / "link-out");
         fs::create_symlink(dir.path() / "secret.txt", root() / "secret-link.txt");
@@ -88,7 +88,7 @@ TEST_F(ContentServerTest, UnknownFoldersAndReservedServicesAnswer404)
 {
     startServer();
     for (const char* path :
-        { "/app-data/prod/nothing.json", "/app-data/prod", "/", "/shop/api/shop", "/web/index.html" }) {
+        { "/app-data/prod/nothing.json", "/app-data/prod", "/", "/shop/api/other", "/web/index.html" }) {
         SCOPED_TRACE(path);
         EXPECT_EQ(statusOf(path), 404);
     }
