@@ -3,6 +3,7 @@
 #include "ContentPathResolver.h"
 #include "HistoryService.h"
 #include "MissionFeed.h"
+#include "PushService.h"
 #include "Replies.h"
 #include "Service.h"
 #include "ShopService.h"
@@ -51,6 +52,7 @@ namespace {
         services.push_back(std::make_unique<StatsService>(host));
         services.push_back(std::make_unique<ShopService>(host));
         services.push_back(std::make_unique<HistoryService>(host));
+        services.push_back(std::make_unique<PushService>(host));
         return services;
     }
 

@@ -29,6 +29,8 @@ std::string usage()
   --shop-api-key KEY    the "x-api-key" the item shop accepts (default: the app's default
                         setting "shopApiKey")
   --shop-catalogue FILE one more catalogue the shop sells from, after the default ones (repeatable)
+  --push-keepalive S    seconds a push stream stays silent before a keepalive event (default 30)
+  --push-debug S        publish a "DebugTopic" message every S seconds (default 0: never)
   --quiet               no request log on stderr
 Prints "LISTENING <port>" on stdout once ready. While running:
   POST /__control/fail?path=PATH&status=STATUS|hang
@@ -83,7 +85,7 @@ bool parseCommandLine(int argc, char** argv, CommandLine& line)
             continue;
         }
         static constexpr std::string_view kWithValue[] = { "--port", "--bind", "--content", "--delay", "--fail",
-            "--variant", "--shop-api-key", "--shop-catalogue" };
+            "--variant", "--shop-api-key", "--shop-catalogue", "--push-keepalive", "--push-debug" };
         if (std::find(std::begin(kWithValue), std::end(kWithValue), arg) == std::end(kWithValue))
             return fail("unknown option");
         if (i + 1 >= argc) return fail("needs a value");
@@ -105,6 +107,11 @@ bool parseCommandLine(int argc, char** argv, CommandLine& line)
             line.options.shopApiKey = std::string(v);
         } else if (arg == "--shop-catalogue") {
             line.options.shopCatalogues.emplace_back(std::string(v));
+        } else if (arg == "--push-keepalive" || arg == "--push-debug") {
+            const auto seconds = parseNumber(v);
+            if (!seconds || (arg == "--push-keepalive" && *seconds == 0)) return fail("expected a number of seconds");
+            (arg == "--push-keepalive" ? line.options.pushKeepalive : line.options.pushDebugInterval)
+                = std::chrono::seconds(*seconds);
         } else if (arg == "--variant") {
             const auto pair = splitAssignment(v);
             if (!pair) return fail("expected PATH=NAME");

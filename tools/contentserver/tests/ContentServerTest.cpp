@@ -17,6 +17,7 @@ using lantern::contentserver::ContentServerOptions;
 using lantern::contentserver::FailureRule;
 using lantern::contentserver::test::parseIsoUtc;
 using lantern::contentserver::test::rawGet;
+using lantern::contentserver::test::kWaitLimit;
 using lantern::contentserver::test::ServerFixture;
 
 namespace {

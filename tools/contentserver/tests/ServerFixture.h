@@ -13,12 +13,12 @@
 
 namespace lantern::contentserver::test {
 
+inline constexpr auto kWaitLimit = std::chrono::seconds(10); // only reached when something is broken
+
 /// A running server on a fresh, nearly empty content tree, and a client for it: the base of the
 /// tests of the live endpoints. Tests add files to `dir` under "content/" before `start`.
 class ServerFixture : public ::testing::Test {
 protected:
-    static constexpr auto kWaitLimit = std::chrono::seconds(10); // only reached when something is broken
-
     ServerFixture() { dir.write("content/.keep", ""); }
 
     ContentServer& start(const std::function<void(ContentServerOptions&)>& configure = {})
