@@ -3,6 +3,7 @@
 #include "ContentPathResolver.h"
 #include "HistoryService.h"
 #include "MissionFeed.h"
+#include "NewsService.h"
 #include "PushService.h"
 #include "Replies.h"
 #include "Service.h"
@@ -53,6 +54,7 @@ namespace {
         services.push_back(std::make_unique<ShopService>(host));
         services.push_back(std::make_unique<HistoryService>(host));
         services.push_back(std::make_unique<PushService>(host));
+        services.push_back(std::make_unique<NewsService>(host));
         return services;
     }
 
@@ -160,6 +162,12 @@ struct ContentServer::Impl final : ServiceHost {
     [[nodiscard]] ContentPathResolver::Result findContent(std::string_view key) const override
     {
         return resolver->resolve(key);
+    }
+    [[nodiscard]] std::optional<std::string> readContent(std::string_view key) const override
+    {
+        const auto found = resolver->resolve(key);
+        if (found.verdict != ContentPathResolver::Verdict::Found) return std::nullopt;
+        return readWholeFile(found.file);
     }
 
     [[nodiscard]] Service* serviceFor(std::string_view key) const

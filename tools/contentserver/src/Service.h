@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <httplib.h>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace lantern::contentserver {
@@ -18,6 +20,9 @@ public:
     [[nodiscard]] virtual const ContentServerOptions& options() const = 0;
     /// Finds a file of the content tree by its request key, with the same name checks as a GET.
     [[nodiscard]] virtual ContentPathResolver::Result findContent(std::string_view key) const = 0;
+    /// The whole text of a content file found by `findContent`; nullopt when there is none or
+    /// it cannot be read.
+    [[nodiscard]] virtual std::optional<std::string> readContent(std::string_view key) const = 0;
 };
 
 /// One request as a live endpoint sees it, after the server's delay and failure switches let it
