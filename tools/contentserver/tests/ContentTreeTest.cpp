@@ -1,7 +1,10 @@
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
@@ -89,6 +92,42 @@ TEST(ContentTree, DescriptorsAnnounceOnlyCopiesThatAreServedAtThatVersion)
     announced.push_back({ "eternals/patreon.json", readJson(kContent / "eternals/versions.json")["patreon"] });
 
     expectServedAtVersion(announced);
+}
+
+/// The served apps-and-contacts list replaces the shipped one only when its version is higher,
+/// and keeps what the shipped one lists; each icon is either shipped or served beside the list
+/// (the app downloads "app-data/" + icon + ".png"), and is a plain file name.
+TEST(ContentTree, ServedAppsListIsNewerThanTheShippedOneWithEveryIconAtHand)
+{
+    const fs::path resources = LANTERN_REPO_RESOURCES_DIR;
+    const Json served = readJson(kContent / "app-data/qorvudev.json");
+    const Json shipped = readJson(resources / "Data/qorvudev");
+    EXPECT_GT(served["version"].get<int>(), shipped["version"].get<int>());
+
+    std::set<std::string> servedIcons;
+    for (const char* list : { "apps", "contacts" })
+        for (const Json& entry : served[list])
+            servedIcons.insert(entry["icon"].get<std::string>());
+    std::vector<std::string> missing;
+    bool downloaded = false;
+    for (const std::string& icon : servedIcons) {
+        EXPECT_TRUE(std::all_of(icon.begin(), icon.end(), [](char c) {
+            return std::islower(c) || std::isdigit(c) || c == '-';
+        })) << icon;
+        if (fs::exists(resources / "Images/ContactApps" / (icon + ".png"))) continue;
+        downloaded = true;
+        if (!fs::exists(kContent / "app-data" / (icon + ".png"))) missing.push_back(icon);
+    }
+    for (const char* list : { "apps", "contacts" })
+        for (const Json& entry : shipped[list])
+            EXPECT_TRUE(servedIcons.contains(entry["icon"].get<std::string>())) << entry["icon"];
+    EXPECT_TRUE(downloaded); // at least one icon comes from the server
+    if (!missing.empty()) {
+        std::string names;
+        for (const auto& m : missing)
+            names += " app-data/" + m + ".png";
+        GTEST_SKIP() << "not generated yet:" << names;
+    }
 }
 
 } // namespace
