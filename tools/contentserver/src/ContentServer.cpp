@@ -1,6 +1,8 @@
 #include "ContentServer.h"
 
 #include "ContentPathResolver.h"
+#include "CosmeticsOverrideService.h"
+#include "FileText.h"
 #include "HistoryService.h"
 #include "MissionFeed.h"
 #include "NewsService.h"
@@ -14,10 +16,8 @@
 #include <atomic>
 #include <charconv>
 #include <condition_variable>
-#include <fstream>
 #include <httplib.h>
 #include <mutex>
-#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -55,6 +55,7 @@ namespace {
         services.push_back(std::make_unique<HistoryService>(host));
         services.push_back(std::make_unique<PushService>(host));
         services.push_back(std::make_unique<NewsService>(host));
+        services.push_back(std::make_unique<CosmeticsOverrideService>(host));
         return services;
     }
 
@@ -81,15 +82,6 @@ namespace {
         if (ext == ".png") return "image/png";
         if (ext.empty() || ext == ".txt") return kTextType; // the patch notes have no extension
         return "application/octet-stream";
-    }
-
-    std::optional<std::string> readWholeFile(const fs::path& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) return std::nullopt;
-        std::ostringstream text;
-        text << in.rdbuf();
-        return std::move(text).str();
     }
 
     /// A request path as it may appear in a log line: control characters shown as \xNN so a
@@ -136,6 +128,7 @@ struct ContentServer::Impl final : ServiceHost {
             failures[requestKey(path)] = rule;
         for (const auto& [path, variant] : settings.variants)
             variants[requestKey(path)] = variant;
+        if (!settings.cosmeticsMajorFile.empty()) settings.shopCatalogues.push_back(settings.cosmeticsMajorFile);
     }
 
     ContentServerOptions settings;

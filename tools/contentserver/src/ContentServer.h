@@ -49,6 +49,9 @@ struct ContentServerOptions {
     /// id; relative names are looked up in the content tree, missing files are skipped.
     std::vector<std::filesystem::path> shopCatalogues { "app-data/prod/cosmetics-major.json",
         "app-data/prod/cosmetics-minor.json" };
+    /// When set, a cosmetics-major catalogue served as the newest copy of that set (and sold from
+    /// by the shop), e.g. one of the game's real size.
+    std::filesystem::path cosmeticsMajorFile;
     /// The longest a push stream stays silent before it sends a keepalive event.
     std::chrono::milliseconds pushKeepalive = std::chrono::seconds(30);
     /// When above zero, a message on the topic "DebugTopic" is published at this interval.

@@ -1,9 +1,9 @@
 #include "CosmeticsCatalogue.h"
 
+#include "FileText.h"
 #include "Service.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 
 namespace fs = std::filesystem;
@@ -17,9 +17,9 @@ namespace {
     /// The "cosmetics" list of a catalogue file, or an empty list.
     Json readCosmetics(const fs::path& file)
     {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) return Json::array();
-        Json document = Json::parse(in, nullptr, false);
+        const auto text = readWholeFile(file);
+        if (!text) return Json::array();
+        Json document = Json::parse(*text, nullptr, false);
         if (!document.is_object() || !document.contains("cosmetics") || !document["cosmetics"].is_array())
             return Json::array();
         return std::move(document["cosmetics"]);

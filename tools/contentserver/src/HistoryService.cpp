@@ -35,7 +35,8 @@ void HistoryService::serve(const ServiceRequest& request, httplib::Response& res
     if (!name || !type)
         return answerJson(res, 400, { { "error", "The body needs string members \"name\" and \"type\"" } });
 
-    const auto catalogue = CosmeticsCatalogue::load(host_, host_.options().shopCatalogues);
+    const auto loaded = catalogues_.get(host_, host_.options().shopCatalogues);
+    const CosmeticsCatalogue& catalogue = *loaded;
     const long index = catalogue.findByNameAndType(*name, *type);
     if (index < 0) return answerJson(res, 200, Json::object());
 

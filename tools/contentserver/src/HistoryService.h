@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CatalogueCache.h"
 #include "Service.h"
 
 namespace lantern::contentserver {
@@ -16,6 +17,7 @@ public:
 
 private:
     ServiceHost& host_;
+    CatalogueCache catalogues_;
 };
 
 } // namespace lantern::contentserver

@@ -73,7 +73,8 @@ void ShopService::serve(const ServiceRequest& request, httplib::Response& res)
 
 std::optional<Json> ShopService::shopFor(std::chrono::system_clock::time_point now) const
 {
-    const auto catalogue = CosmeticsCatalogue::load(host_, host_.options().shopCatalogues);
+    const auto loaded = catalogues_.get(host_, host_.options().shopCatalogues);
+    const CosmeticsCatalogue& catalogue = *loaded;
     const ShopCalendar calendar(catalogue);
     if (!calendar.canSell()) return std::nullopt;
     const auto today = std::chrono::floor<std::chrono::days>(now);

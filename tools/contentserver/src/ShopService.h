@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CatalogueCache.h"
 #include "Service.h"
 
 #include <nlohmann/json.hpp>
@@ -24,6 +25,7 @@ public:
 
 private:
     ServiceHost& host_;
+    mutable CatalogueCache catalogues_;
 };
 
 /// Adds the hostile answers a client must survive to a shop document.

@@ -29,6 +29,7 @@ std::string usage()
   --shop-api-key KEY    the "x-api-key" the item shop accepts (default: the app's default
                         setting "shopApiKey")
   --shop-catalogue FILE one more catalogue the shop sells from, after the default ones (repeatable)
+  --cosmetics-major FILE serve FILE as the newest cosmetics-major set and sell from it
   --push-keepalive S    seconds a push stream stays silent before a keepalive event (default 30)
   --push-debug S        publish a "DebugTopic" message every S seconds (default 0: never)
   --quiet               no request log on stderr
@@ -84,8 +85,9 @@ bool parseCommandLine(int argc, char** argv, CommandLine& line)
             line.quiet = true;
             continue;
         }
-        static constexpr std::string_view kWithValue[] = { "--port", "--bind", "--content", "--delay", "--fail",
-            "--variant", "--shop-api-key", "--shop-catalogue", "--push-keepalive", "--push-debug" };
+        static constexpr std::string_view kWithValue[]
+            = { "--port", "--bind", "--content", "--delay", "--fail", "--variant", "--shop-api-key", "--shop-catalogue",
+                  "--push-keepalive", "--push-debug", "--cosmetics-major" };
         if (std::find(std::begin(kWithValue), std::end(kWithValue), arg) == std::end(kWithValue))
             return fail("unknown option");
         if (i + 1 >= argc) return fail("needs a value");
@@ -105,6 +107,8 @@ bool parseCommandLine(int argc, char** argv, CommandLine& line)
             line.options.delays[pair->first] = std::chrono::milliseconds(*ms);
         } else if (arg == "--shop-api-key") {
             line.options.shopApiKey = std::string(v);
+        } else if (arg == "--cosmetics-major") {
+            line.options.cosmeticsMajorFile = std::string(v);
         } else if (arg == "--shop-catalogue") {
             line.options.shopCatalogues.emplace_back(std::string(v));
         } else if (arg == "--push-keepalive" || arg == "--push-debug") {

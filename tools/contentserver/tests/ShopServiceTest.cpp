@@ -191,6 +191,16 @@ TEST_F(ShopServiceTest, HistoryAnswersKnownItemsAndAnEmptyObjectForOthers)
     EXPECT_EQ(get->status, 405);
 }
 
+TEST_F(ShopServiceTest, ACatalogueChangedWhileRunningIsReadAgain)
+{
+    startShop();
+    EXPECT_EQ(history("Renamed Backpack", "backpack")["name"], "Renamed Backpack");
+    dir.write("content/app-data/prod/cosmetics-minor.json",
+        R"({"cosmetics": [{"id": "item_101", "name": "Backpack Renamed Again", "type": "backpack"}]})");
+    EXPECT_EQ(history("Renamed Backpack", "backpack"), Json::object());
+    EXPECT_EQ(history("Backpack Renamed Again", "backpack")["name"], "Backpack Renamed Again");
+}
+
 TEST_F(ShopServiceTest, VariantsGiveTheHostileAnswersAClientMustSurvive)
 {
     startShop();
@@ -228,6 +238,35 @@ TEST_F(ShopServiceTest, VariantsGiveTheHostileAnswersAClientMustSurvive)
     const auto failed = shop();
     ASSERT_TRUE(failed);
     EXPECT_EQ(failed->status, 502);
+}
+
+TEST_F(ShopServiceTest, ALargerMajorSetFromOutsideTheTreeIsServedAnnouncedAndSold)
+{
+    Json big = Json::array();
+    for (int i = 0; i < 400; ++i)
+        big.push_back({ { "id", "big_" + std::to_string(i) }, { "name", "Big " + std::to_string(i) },
+            { "type", "wrap" }, { "priceIcon", "vbucks" } });
+    const std::string document = Json { { "version", 12 }, { "cosmetics", big } }.dump();
+    dir.write("large/cosmetics-major.json", document);
+    dir.write("content/cosmetics/cosmetics-version2.json",
+        R"({"versionmajor": 10, "versionminor": 11, "versionupcoming": 11, "updated": "x"})");
+    start([&](auto& o) {
+        o.shopApiKey = kKey;
+        o.cosmeticsMajorFile = dir.path() / "large/cosmetics-major.json";
+    });
+
+    const auto major = client().Get("/app-data/prod/cosmetics-major.json?t=1");
+    ASSERT_TRUE(major);
+    EXPECT_EQ(major->body, document);
+    const Json versions = jsonOf(client().Get("/cosmetics/cosmetics-version2.json?t=1"));
+    EXPECT_EQ(versions["versionmajor"], 12);
+    EXPECT_EQ(versions["versionminor"], 11);
+    const Json sold = jsonOf(shop());
+    ASSERT_EQ(sold["status"], 200) << sold.dump();
+    std::size_t fromTheLargeSet = 0;
+    for (const Json& item : sold["data"]["featured"])
+        fromTheLargeSet += item["id"].get<std::string>().rfind("big_", 0) == 0;
+    EXPECT_GT(fromTheLargeSet, 0u);
 }
 
 TEST_F(ShopServiceTest, WithoutACatalogueTheShopSaysSo)
