@@ -34,7 +34,8 @@ namespace {
     constexpr time_t kKeepAliveSeconds = 2;
     constexpr std::size_t kMaxBodyBytes = 1 << 20; // far above any request a client of ours sends
 
-    /// Documents made at request time instead of read from the tree. New live endpoints go here.
+    /// Documents made at request time instead of read from the tree: GET-only answers that need
+    /// nothing but the time. Endpoints with state, bodies or other methods are services (below).
     const std::map<std::string, Generator, std::less<>>& generatedDocuments()
     {
         static const std::map<std::string, Generator, std::less<>> documents {
