@@ -117,7 +117,7 @@ void PushService::serve(const ServiceRequest& request, httplib::Response& res)
     const std::string& method = request.http.method;
     if (parts.size() == 2 && parts[1] == "json") {
         if (method != "GET") return answerWrongMethod(res, "GET");
-        return subscribe(request.http, parts[0], res);
+        return subscribe(request, parts[0], res);
     }
     if (parts.size() == 1 && !parts[0].empty()) {
         if (method != "POST" && method != "PUT") return answerWrongMethod(res, "POST, PUT");
@@ -158,7 +158,7 @@ Json PushService::publish(const std::string& topic, std::string message, std::st
     if (!title.empty()) e["title"] = std::move(title);
     const std::string text = line(e);
     for (const auto& subscriber : subscribers_)
-        if (subscriber->topics.contains(topic)) subscriber->lines.push_back(text);
+        if (subscriber->fault != Fault::Stall && subscriber->topics.contains(topic)) subscriber->lines.push_back(text);
     kept_.push_back(e);
     if (kept_.size() > kKeptMessages) kept_.pop_front();
     changed_.notify_all();
@@ -188,9 +188,14 @@ std::vector<std::string> PushService::replay(const std::set<std::string>& topics
     return lines;
 }
 
-void PushService::subscribe(const httplib::Request& req, std::string_view topicList, httplib::Response& res)
+void PushService::subscribe(const ServiceRequest& request, std::string_view topicList, httplib::Response& res)
 {
+    const httplib::Request& req = request.http;
     auto subscriber = std::make_shared<Subscriber>();
+    subscriber->fault = request.variant == "drop" ? Fault::Drop
+        : request.variant == "stall"              ? Fault::Stall
+        : request.variant == "noise"              ? Fault::Noise
+                                                  : Fault::None;
     subscriber->topicList = std::string(topicList);
     for (const std::string_view topic : split(topicList, ',')) {
         if (!isTopicName(topic)) return answerJson(res, 400, { { "error", "invalid topic" } });
@@ -211,7 +216,17 @@ void PushService::subscribe(const httplib::Request& req, std::string_view topicL
     if (subscribers_.size() >= kMaxStreams) return answerJson(res, 429, { { "error", "too many open streams" } });
     if (stopping_) return answerJson(res, 503, { { "error", "server stopping" } });
     subscriber->lines.push_back(line(event("open", subscriber->topicList)));
-    subscriber->lines.insert(subscriber->lines.end(), replayed.begin(), replayed.end());
+    if (subscriber->fault == Fault::Noise) {
+        const std::string topic = *subscriber->topics.begin();
+        for (std::string noise : { std::string("this is not JSON"), std::string(""), std::string("[1, 2, 3]"),
+                 R"({"event": "message", "topic": ")" + topic + R"("})",
+                 R"({"id": "noise0000001", "event": "message", "topic": ")" + topic + R"(", "message": 42})",
+                 R"({"id": "noise0000002", "event": "poll_request", "topic": ")" + topic + R"("})",
+                 R"({"id": "noise0000003", "event": "message", "topic": ")" + topic + R"(", "message": "cut)" })
+            subscriber->lines.push_back(noise + "\n");
+    }
+    if (subscriber->fault != Fault::Stall)
+        subscriber->lines.insert(subscriber->lines.end(), replayed.begin(), replayed.end());
     subscribers_.push_back(subscriber);
     lock.unlock();
 
@@ -228,6 +243,9 @@ void PushService::subscribe(const httplib::Request& req, std::string_view topicL
 bool PushService::pump(Subscriber& subscriber, httplib::DataSink& sink)
 {
     const auto keepalive = host_.options().pushKeepalive;
+    // A stalled stream sends nothing more, and so cannot see a client leave: it ends at the
+    // hang limit, as a hanging path does.
+    const auto stallEnd = std::chrono::steady_clock::now() + host_.options().hangLimit;
     std::unique_lock lock(mutex_);
     while (true) {
         if (!subscriber.lines.empty()) {
@@ -236,8 +254,16 @@ bool PushService::pump(Subscriber& subscriber, httplib::DataSink& sink)
             lock.unlock();
             for (const std::string& text : due)
                 if (!sink.write(text.data(), text.size())) return false; // the client left
+            if (subscriber.fault == Fault::Drop) return false; // no closing chunk: a broken stream
             lock.lock();
             continue;
+        }
+        if (subscriber.fault == Fault::Stall) {
+            if (!changed_.wait_until(lock, stallEnd, [&] { return stopping_; })) {
+                lock.unlock();
+                sink.done();
+                return true;
+            }
         }
         if (stopping_) {
             lock.unlock();

@@ -21,7 +21,7 @@ namespace lantern::contentserver {
 /// push/<topic>" publishes the body as a message. "?since=all|<id>|<unix time>" replays kept
 /// messages first and "?poll=1" answers them without streaming. With a debug interval set, a
 /// message on "DebugTopic" is published at that interval. Streams end cleanly when the server
-/// stops.
+/// stops. Variants of a stream path make it drop, stall or send lines that are not messages.
 class PushService final : public Service {
 public:
     explicit PushService(ServiceHost& host);
@@ -40,13 +40,22 @@ public:
     [[nodiscard]] static bool isTopicName(std::string_view name);
 
 private:
+    /// How a stream misbehaves when a variant asks for it.
+    enum class Fault {
+        None,
+        Drop, ///< "drop": the connection breaks right after the open event
+        Stall, ///< "stall": silence after the open event, no messages, no keepalives
+        Noise, ///< "noise": lines a client must skip come first, then the normal stream
+    };
+
     struct Subscriber {
+        Fault fault = Fault::None;
         std::set<std::string> topics;
         std::string topicList; ///< as the client named them, for the open and keepalive events
         std::deque<std::string> lines; ///< events waiting to be written
     };
 
-    void subscribe(const httplib::Request& req, std::string_view topicList, httplib::Response& res);
+    void subscribe(const ServiceRequest& request, std::string_view topicList, httplib::Response& res);
     void servePublish(const httplib::Request& req, const std::string& topic, httplib::Response& res);
     /// Writes a stream's events until the client leaves or the server stops.
     bool pump(Subscriber& subscriber, httplib::DataSink& sink);

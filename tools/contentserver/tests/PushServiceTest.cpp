@@ -201,6 +201,45 @@ TEST_F(PushServiceTest, PollAndSinceReplayKeptMessages)
     EXPECT_TRUE(polled(client().Get("/push/A/json?poll=1&since=all")).empty());
 }
 
+TEST_F(PushServiceTest, VariantsMakeAStreamDropStallOrSendLinesThatAreNoMessages)
+{
+    start([](auto& o) {
+        o.pushKeepalive = 5ms;
+        o.hangLimit = 100ms;
+    });
+    {
+        StreamReader dropped(port, "/push/A/json?variant=drop");
+        EXPECT_EQ(dropped.next()["event"], "open");
+        EXPECT_FALSE(dropped.endedCleanly());
+    }
+    {
+        // A normal stream would have sent keepalives many times over before the stall ends.
+        StreamReader stalled(port, "/push/A/json?variant=stall");
+        EXPECT_EQ(stalled.next()["event"], "open");
+        publish("A", "never delivered");
+        EXPECT_TRUE(stalled.endedCleanly());
+        EXPECT_TRUE(stalled.next().is_null());
+    }
+    server->setVariant("push/A/json", "noise");
+    StreamReader noisy(port, "/push/A/json");
+    EXPECT_EQ(noisy.next()["event"], "open");
+    int unreadable = 0;
+    int withoutText = 0;
+    for (int i = 0; i < 7; ++i) {
+        const Json e = noisy.next();
+        unreadable += e.is_discarded() || !e.is_object();
+        withoutText += e.is_object() && !e.value("message", Json()).is_string();
+    }
+    EXPECT_GE(unreadable, 3);
+    EXPECT_GE(withoutText, 3);
+    publish("A", "real");
+    Json e;
+    do
+        e = noisy.next();
+    while (!e.is_null() && e["event"] == "keepalive");
+    EXPECT_EQ(e["message"], "real");
+}
+
 TEST_F(PushServiceTest, SwitchesWorkOnPushPaths)
 {
     start([](auto& o) { o.failures["push/Down/json"] = FailureRule { 502 }; });
