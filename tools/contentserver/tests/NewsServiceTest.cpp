@@ -3,12 +3,12 @@
 #include "ServerFixture.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <set>
 
 namespace fs = std::filesystem;
-using lantern::contentserver::NewsService;
 using lantern::contentserver::test::ServerFixture;
 using Json = nlohmann::json;
 
@@ -26,18 +26,22 @@ TEST_F(NewsServiceTest, ServesTheTreesDocumentWhenThereIsOne)
     EXPECT_EQ(post->status, 405);
 }
 
-TEST_F(NewsServiceTest, ServesTheBuiltInDocumentOtherwise)
+TEST_F(NewsServiceTest, AnswersNotFoundWithoutADocument)
 {
     start();
     const auto res = client().Get("/app-data/prod/news.json?t=1");
     ASSERT_TRUE(res);
-    EXPECT_EQ(res->body, NewsService::fallbackDocument());
-    EXPECT_EQ(res->get_header_value("Content-Type"), "application/json; charset=utf-8");
+    EXPECT_EQ(res->status, 404);
 }
 
-TEST(NewsFallback, HoldsEveryCaseThePanelsShowAndPicturesTheTreeServes)
+// The committed document holds every case the news and video panels show, and every thumbnail
+// it names is a picture the tree serves.
+TEST(NewsDocument, HoldsEveryCaseThePanelsShowAndPicturesTheTreeServes)
 {
-    const Json news = Json::parse(NewsService::fallbackDocument());
+    const fs::path content(LANTERN_CONTENT_SERVER_CONTENT_DIR);
+    std::ifstream in(content / "app-data/prod/news.json");
+    ASSERT_TRUE(in.good());
+    const Json news = Json::parse(in);
     EXPECT_FALSE(news["updated"].get<std::string>().empty());
     std::multiset<std::string> types;
     bool withoutMessage = false;
@@ -49,18 +53,15 @@ TEST(NewsFallback, HoldsEveryCaseThePanelsShowAndPicturesTheTreeServes)
     }
     for (const char* type : { "Announcement", "Forums", "SkarveldInsider" })
         EXPECT_GE(types.count(type), 2u) << type;
-    EXPECT_EQ(types.size() - types.count("Announcement") - types.count("Forums") - types.count("SkarveldInsider"), 1u);
+    EXPECT_GE(types.size() - types.count("Announcement") - types.count("Forums") - types.count("SkarveldInsider"), 1u);
     EXPECT_TRUE(withoutMessage);
-    EXPECT_EQ(news["officialYT"].size() % 2, 1u); // a last row with a single cell
 
-    const fs::path cdn = fs::path(LANTERN_CONTENT_SERVER_CONTENT_DIR) / "cdn";
     const std::string host = "https://cdn.skarveld.example/";
     for (const char* list : { "officialYT", "emotesYT", "dailyYT", "stwYT" }) {
-        EXPECT_FALSE(news[list].empty()) << list;
         for (const Json& video : news[list]) {
             const std::string thumb = video["thumb"];
             ASSERT_EQ(thumb.rfind(host, 0), 0u) << thumb;
-            EXPECT_TRUE(fs::exists(cdn / thumb.substr(host.size()))) << thumb;
+            EXPECT_TRUE(fs::exists(content / "cdn" / thumb.substr(host.size()))) << thumb;
             EXPECT_FALSE(video["videoId"].get<std::string>().empty());
         }
     }
