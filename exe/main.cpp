@@ -7,6 +7,7 @@
 #include "app/Ui.h"
 #include "app/Wiring.h"
 #include "app/settings/SettingsScript.h"
+#include "images/ResidentMemory.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/FileStore.h"
@@ -72,7 +73,8 @@ void runAutomation(App& app, const AppOptions& options, QQmlApplicationEngine& e
             // The main screen's first frame: the next frame the window draws.
             auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
             QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
-                std::printf("FIRST_MENU_FRAME\n");
+                // The resident memory at that frame goes with it, for the start-up benchmark.
+                std::printf("FIRST_MENU_FRAME %lld\n", static_cast<long long>(residentBytes()));
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });
@@ -90,10 +92,13 @@ void runAutomation(App& app, const AppOptions& options, QQmlApplicationEngine& e
         if (!options.screenshot.isEmpty()) {
             const int delay = options.screenshotDelayMs >= 0 ? options.screenshotDelayMs : 1500;
             QTimer::singleShot(delay, &app, [&engine, options] {
-                auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+                auto* window = engine.rootObjects().isEmpty()
+                    ? nullptr
+                    : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
                 const bool ok = window && window->grabWindow().save(options.screenshot);
-                Log::info(QStringLiteral("app"), ok ? QStringLiteral("Screenshot written: %1").arg(options.screenshot)
-                                                    : QStringLiteral("Screenshot failed: %1").arg(options.screenshot));
+                Log::info(QStringLiteral("app"),
+                    ok ? QStringLiteral("Screenshot written: %1").arg(options.screenshot)
+                       : QStringLiteral("Screenshot failed: %1").arg(options.screenshot));
                 if (options.quitAfterMs < 0) {
                     QCoreApplication::exit(ok ? 0 : 1);
                 }
@@ -126,8 +131,8 @@ int main(int argc, char* argv[])
         return fail(error);
     }
     const QString dataDir = options.dataDir.isEmpty()
-                                ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                                : options.dataDir;
+        ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+        : options.dataDir;
     if (!QDir().mkpath(dataDir)) {
         return fail(QStringLiteral("Cannot create data directory %1").arg(dataDir));
     }
@@ -135,13 +140,14 @@ int main(int argc, char* argv[])
 
     SystemClock clock;
     QtScheduler scheduler;
-    QtHttpClient http(settings.getInt(QStringLiteral("httpTimeoutMs")), settings.get(QStringLiteral("httpMaxBytes")).toLongLong());
+    QtHttpClient http(
+        settings.getInt(QStringLiteral("httpTimeoutMs")), settings.get(QStringLiteral("httpMaxBytes")).toLongLong());
     PrefStore prefs(QDir(dataDir).filePath(QStringLiteral("prefs.sqlite")));
     FileStore files(dataDir);
     DesktopDevice device;
     JsonLinesAnalyticsSink analytics(QDir(dataDir).filePath(QStringLiteral("analytics.jsonl")), clock);
 
-    App app(Services{clock, scheduler, http, prefs, files, settings, device, analytics});
+    App app(Services { clock, scheduler, http, prefs, files, settings, device, analytics });
     wireAll(app);
 
     if (options.listPanels) {
