@@ -3,8 +3,10 @@
 // JSON parse of the same bytes with the engine the records are read with. A middle figure reads
 // the bytes into the feed records without building anything. Reports time per feed and per
 // mission, and the ratio to the floor.
-#include "app/App.h"
+#include "app/DialogPanelScript.h"
+#include "app/Shell.h"
 #include "app/widgets/ColorResolveScript.h"
+#include "platform/AnalyticsSink.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/FileStore.h"
@@ -14,7 +16,8 @@
 #include "platform/Scheduler.h"
 #include "platform/Settings.h"
 #include "pve/missions/QELController.h"
-#include "services/AnalyticsSink.h"
+#include "root/App.h"
+#include "services/FirebaseControl.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -113,9 +116,10 @@ struct Harness {
     FileStore files { dir.path() };
     Settings settings;
     DesktopDevice device;
-    NoAnalytics analytics;
+    NoAnalytics sink;
+    FirebaseControl analytics { &sink };
     App app { Services { clock, scheduler, http, prefs, files, settings, device, analytics } };
-    QELController controller { app };
+    QELController controller { app.services(), app.shell().infoDialog() };
 };
 
 const QByteArray& feed()

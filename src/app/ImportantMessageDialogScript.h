@@ -1,8 +1,7 @@
 #pragma once
 
-#include "app/ImportantMessage.h"
-
 #include "app/Panel.h"
+#include "data/MasterDescriptor.h"
 
 #include <QObject>
 
@@ -20,7 +19,8 @@ class ImportantMessageDialogScript : public QObject {
 public:
     static constexpr const char* KEY = "IM_MESSAGE_SEEN_ID_";
 
-    ImportantMessageDialogScript(PrefStore& prefs, Device& device, QString appVersion, Panel* panel, QObject* parent = nullptr);
+    ImportantMessageDialogScript(
+        PrefStore& prefs, Device& device, QString appVersion, Panel* panel, QObject* parent = nullptr);
 
     void showIfNeeded(const ImportantMessage& message);
     Q_INVOKABLE void openURL();

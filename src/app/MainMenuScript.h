@@ -12,7 +12,7 @@ namespace lantern {
 
 class DataStoreApi;
 class Device;
-class FirebaseControl;
+class AnalyticsGateway;
 class PrefStore;
 class Scheduler;
 class Settings;
@@ -27,13 +27,13 @@ class MainMenuScript : public QObject {
     Q_PROPERTY(MenuModel* pvpEntries READ pvpEntries CONSTANT)
     Q_PROPERTY(Panel* welcomeDialog READ welcomeDialog CONSTANT)
 public:
-    static constexpr const char* kPvEText =
-        "<#14c1fa>Save the World (PvE) Mode </color>\n<size=-10><#f90236>-Tap for Battle Royale (PvP)</color></size>";
-    static constexpr const char* kPvPText =
-        "<#f90236>Battle Royale (PvP) Mode </color>\n<size=-10><#14c1fa>-Tap for Save the World (PvE)</color></size>";
+    static constexpr const char* kPvEText
+        = "<#14c1fa>Save the World (PvE) Mode </color>\n<size=-10><#f90236>-Tap for Battle Royale (PvP)</color></size>";
+    static constexpr const char* kPvPText
+        = "<#f90236>Battle Royale (PvP) Mode </color>\n<size=-10><#14c1fa>-Tap for Save the World (PvE)</color></size>";
 
-    MainMenuScript(PrefStore& prefs, FirebaseControl& analytics, Scheduler& scheduler, Device& device,
-                   const Settings& settings, Panel* welcomeDialog, QObject* parent = nullptr);
+    MainMenuScript(PrefStore& prefs, AnalyticsGateway& analytics, Scheduler& scheduler, Device& device,
+        const Settings& settings, Panel* welcomeDialog, QObject* parent = nullptr);
 
     void setDataStore(DataStoreApi* store) { m_dataStore = store; }
     /// Opens the item shop (wired when the shop exists).
@@ -63,7 +63,7 @@ private:
     [[nodiscard]] bool welcomeClosing() const;
 
     PrefStore& m_prefs;
-    FirebaseControl& m_analytics;
+    AnalyticsGateway& m_analytics;
     Scheduler& m_scheduler;
     Device& m_device;
     const Settings& m_settings;

@@ -8,7 +8,7 @@
 namespace lantern {
 
 class Device;
-class FirebaseControl;
+class AnalyticsGateway;
 
 class PrefStore;
 class Settings;
@@ -21,8 +21,8 @@ class UpdateDialogScript : public QObject {
     Q_PROPERTY(QString storeButtonText READ storeButtonText CONSTANT)
     Q_PROPERTY(Panel* panel READ panel CONSTANT)
 public:
-    UpdateDialogScript(PrefStore& prefs, FirebaseControl& analytics, Device& device, const Settings& settings,
-                       Panel* panel, QObject* parent = nullptr);
+    UpdateDialogScript(PrefStore& prefs, AnalyticsGateway& analytics, Device& device, const Settings& settings,
+        Panel* panel, QObject* parent = nullptr);
 
     void ShowDialog(const QString& version, const QString& latest, const QString& patchNotes);
     Q_INVOKABLE void SkipVersion();
@@ -40,7 +40,7 @@ Q_SIGNALS:
 
 private:
     PrefStore& m_prefs;
-    FirebaseControl& m_analytics;
+    AnalyticsGateway& m_analytics;
     Device& m_device;
     const Settings& m_settings;
     Panel* m_panel;

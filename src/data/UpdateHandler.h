@@ -9,17 +9,15 @@
 
 namespace lantern {
 
-class App;
-class AppLinkScript;
 class Clock;
 class Device;
 class FileStore;
 class HttpClient;
-class ImportantMessageDialogScript;
 class PrefStore;
 class Settings;
-class UpdateDialogScript;
 class UpdateLog;
+class UpdatePrompts;
+struct Services;
 
 /// Keeps the data sets current without an app release. After a mode's data has loaded it runs
 /// three independent checks against the content server: the master descriptor (newer data files,
@@ -36,8 +34,10 @@ public:
     static constexpr const char* MASTER_FILE = "master.json";
     static constexpr const char* PATCHNOTES_FILE = "latestpatch";
 
-    /// `appVersion` is the running app's version text (Settings::appVersion() in the app).
-    UpdateHandler(App& app, UpdateLog& log, AppLinkScript& links, QString appVersion, QObject* parent = nullptr);
+    /// `appVersion` is the running app's version text (Settings::appVersion() in the app);
+    /// `prompts` shows what a descriptor asks the player.
+    UpdateHandler(const Services& services, UpdateLog& log, UpdatePrompts& prompts, QString appVersion,
+        QObject* parent = nullptr);
     ~UpdateHandler() override;
 
     /// Remembers the store and starts the three checks (the store calls this after a mode load).
@@ -102,9 +102,7 @@ private:
     const Settings& m_settings;
     Device& m_device;
     UpdateLog& m_log;
-    UpdateDialogScript& m_updateDialog;
-    ImportantMessageDialogScript& m_importantMessage;
-    AppLinkScript& m_appLinks;
+    UpdatePrompts& m_prompts;
     DataStoreApi* m_store = nullptr;
     MapInfoSink* m_mapSink = nullptr;
     QString m_appVersion;

@@ -1,12 +1,12 @@
 #include "images/ImageCache.h"
 
 #include "images/ImageFileName.h"
-#include "images/ResidentMemory.h"
 #include "images/SpriteResolver.h"
 #include "platform/FileStore.h"
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
+#include "platform/ResidentMemory.h"
 #include "platform/Scheduler.h"
 #include "platform/Settings.h"
 

@@ -11,7 +11,7 @@
 namespace lantern {
 
 class Device;
-class FirebaseControl;
+class AnalyticsGateway;
 
 class Settings;
 class ZoomableScrollViewScript;
@@ -49,7 +49,7 @@ public:
         std::function<void(const QString& source)> release;
     };
 
-    FullImageScript(Device& device, FirebaseControl& analytics, const Settings& settings, Pictures pictures,
+    FullImageScript(Device& device, AnalyticsGateway& analytics, const Settings& settings, Pictures pictures,
         Panel* tweener, QObject* parent = nullptr);
     ~FullImageScript() override;
 
@@ -87,7 +87,7 @@ private:
     [[nodiscard]] QObject* zoomObject() const;
 
     Device& m_device;
-    FirebaseControl& m_analytics;
+    AnalyticsGateway& m_analytics;
     const Settings& m_settings;
     Pictures m_pictures;
     QPointer<Panel> m_tweener;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/DialogPanelScript.h"
-#include "app/Records.h"
+#include "app/widgets/Records.h"
 
 #include <QColor>
 #include <QObject>

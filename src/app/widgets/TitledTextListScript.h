@@ -2,9 +2,10 @@
 
 #include "app/DialogPanelScript.h"
 #include "app/Panel.h"
-#include "app/Records.h"
+#include "app/widgets/Records.h"
 #include "app/widgets/SizeHelper.h"
 #include "app/widgets/TitledTextViewControl.h"
+#include "data/Records.h"
 
 #include <QList>
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Panel.h"
-#include "app/Records.h"
+#include "data/Records.h"
 
 #include <QObject>
 #include <QPointer>

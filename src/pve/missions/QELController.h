@@ -14,7 +14,6 @@
 
 namespace lantern {
 
-class App;
 class Clock;
 class Device;
 class DialogPanelScript;
@@ -22,6 +21,7 @@ class HttpClient;
 class Panel;
 class PrefStore;
 class Scheduler;
+struct Services;
 
 /// The PvE mission panel: fetches the mission feed, splits every zone into mini-boss alerts,
 /// storms and group missions, sorts them by reward, lets the three filter panels decide what is
@@ -77,7 +77,8 @@ public:
           "of rewards you want to see. If you see anything that is incorrect, report it via the Feedback button in the "
           "main menu and we will fix it ASAP. This feature requires an active internet connection.";
 
-    explicit QELController(App& app, QObject* parent = nullptr);
+    /// `help` is the information dialog the help button opens.
+    QELController(const Services& services, DialogPanelScript& help, QObject* parent = nullptr);
     ~QELController() override;
 
     /// The panel this controller opens; its closing is watched to end a retry loop nobody sees.

@@ -1,11 +1,7 @@
-#include "images/ImagesWiring.h"
-
-#include "app/App.h"
-#include "app/Wiring.h"
 #include "data/DataControlScript.h"
 #include "images/ImageCache.h"
-#include "images/ImagesQml.h"
 #include "images/SpriteResolver.h"
+#include "root/Wiring.h"
 #include "support/TestEnv.h"
 
 #include <QQmlEngine>
@@ -19,17 +15,14 @@ protected:
     ~ImagesWiringTest() override { SpriteResolver::resetForTests(); }
 };
 
-TEST_F(ImagesWiringTest, ExposesTheCacheStartsItAndInstallsTheProvider)
+TEST_F(ImagesWiringTest, StartsTheCacheWithTheMainScreenAndInstallsTheProvider)
 {
     makeApp();
-    wireImages(*app);
-    auto* cache = app->find<ImageCache>(QStringLiteral("imageCache"));
-    ASSERT_NE(cache, nullptr);
-    EXPECT_NE(app->find<ImagesQml>(QStringLiteral("images")), nullptr);
+    ImageCache* cache = &wireCore(*app).imageCache;
     EXPECT_EQ(ImageCache::GetInstance(), cache);
 
     files->write(QStringLiteral("images/stale.png"), QByteArray(10, 's'));
-    app->mainScreenStarted();
+    app->shell().mainScreenStarted();
     EXPECT_FALSE(files->exists(QStringLiteral("images/stale.png")));
     EXPECT_EQ(cache->cacheSize(), QStringLiteral("0 KB"));
 
@@ -40,22 +33,12 @@ TEST_F(ImagesWiringTest, ExposesTheCacheStartsItAndInstallsTheProvider)
     EXPECT_NE(engine.imageProvider(QStringLiteral("lantern")), nullptr);
 }
 
-TEST_F(ImagesWiringTest, MissionIconTableComesFromTheDataStoreWhicheverIsWiredFirst)
+TEST_F(ImagesWiringTest, MissionIconTableComesFromTheDataStore)
 {
-    for (const bool storeFirst : { true, false }) {
-        SCOPED_TRACE(storeFirst ? "store first" : "images first");
-        SpriteResolver::resetForTests();
-        makeApp();
-        if (storeFirst) {
-            wireData(*app);
-            wireImages(*app);
-        } else {
-            wireImages(*app);
-            wireData(*app);
-        }
-        app->mainScreenStarted();
-        EXPECT_FALSE(SpriteResolver::hasMissionIcon(QStringLiteral("Ride the Lightning")));
-        app->find<DataControlScript>(QStringLiteral("dataStore"))->LoadPvE();
-        EXPECT_TRUE(SpriteResolver::hasMissionIcon(QStringLiteral("Ride the Lightning")));
-    }
+    makeApp();
+    DataControlScript* store = &wireCore(*app).data;
+    app->shell().mainScreenStarted();
+    EXPECT_FALSE(SpriteResolver::hasMissionIcon(QStringLiteral("Ride the Lightning")));
+    store->LoadPvE();
+    EXPECT_TRUE(SpriteResolver::hasMissionIcon(QStringLiteral("Ride the Lightning")));
 }

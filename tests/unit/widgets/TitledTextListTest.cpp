@@ -36,10 +36,10 @@ protected:
     TitledListTest()
     {
         makeApp();
-        listPanel = app->makePanel(QStringLiteral("InfoPanel"));
-        pagePanel = app->makePanel(QStringLiteral("InfoDetailPanel"));
+        listPanel = app->shell().makePanel(QStringLiteral("InfoPanel"));
+        pagePanel = app->shell().makePanel(QStringLiteral("InfoDetailPanel"));
         page = std::make_unique<TitledTextViewControl>(pagePanel);
-        list = std::make_unique<TitledTextListScript>(listPanel, page.get(), &app->infoDialog());
+        list = std::make_unique<TitledTextListScript>(listPanel, page.get(), &app->shell().infoDialog());
     }
     Panel* listPanel = nullptr;
     Panel* pagePanel = nullptr;
@@ -176,9 +176,9 @@ TEST_F(TitledListTest, ResourceRowsShowPicturesInRarityFramesAndOpenTheInformati
         << "a picture name that leaves the folder is not used";
 
     ore->clicked();
-    EXPECT_EQ(app->infoDialog().title(), QStringLiteral("Rough Ore"));
-    EXPECT_EQ(
-        app->infoDialog().text(), QStringLiteral("Used for: \n - Barrels\n - Heads\n\nObtained from: \n - Boulders"));
+    EXPECT_EQ(app->shell().infoDialog().title(), QStringLiteral("Rough Ore"));
+    EXPECT_EQ(app->shell().infoDialog().text(),
+        QStringLiteral("Used for: \n - Barrels\n - Heads\n\nObtained from: \n - Boulders"));
     EXPECT_EQ(ImgTitledButtonScript::infoText({ QStringLiteral("Copper"), {}, {}, { QStringLiteral("Ingots") }, {},
                   { QStringLiteral("T1"), QStringLiteral("T2") } }),
         QStringLiteral("Used for: \n - Ingots\n\nObtained from: \n\nTiers: \n - T1\n - T2"));

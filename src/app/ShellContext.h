@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/Lifetime.h"
+#include "platform/Services.h"
+
+#include <memory>
+
+namespace lantern {
+
+class DataControlScript;
+class ImageCache;
+class PictureRegistry;
+class Shell;
+class UpdateHandler;
+
+/// What the wiring of a subsystem at the shell's level may use: the platform services, the
+/// shell, the data store with its update pipeline, and the pictures. The composition root builds
+/// them in this order and hands this on; nothing is looked up by name.
+struct ShellContext {
+    Services services;
+    Shell& shell;
+    DataControlScript& data;
+    UpdateHandler& updates;
+    ImageCache& imageCache;
+    PictureRegistry& pictures;
+    Lifetime& lifetime;
+
+    /// Ties an object to the app's lifetime; the objects go in reverse order of keeping.
+    template <class T> T& keep(std::unique_ptr<T> owned) const { return lifetime.keep(std::move(owned)); }
+};
+
+} // namespace lantern
