@@ -6,6 +6,7 @@
 #include "app/DialogPanelScript.h"
 #include "app/Shell.h"
 #include "app/widgets/ColorResolveScript.h"
+#include "images/SpriteResolver.h"
 #include "platform/AnalyticsSink.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
@@ -119,7 +120,17 @@ struct Harness {
     NoAnalytics sink;
     FirebaseControl analytics { &sink };
     App app { Services { clock, scheduler, http, prefs, files, settings, device, analytics } };
-    QELController controller { app.services(), app.shell().infoDialog() };
+    SpriteResolver sprites;
+    ColorResolveScript colors;
+    QELController controller { app.services(), app.shell().infoDialog(), sprites, colors };
+
+    Harness()
+    {
+        colors.SetColorData({ { QStringLiteral("rare"), QStringLiteral("#3d9df2") },
+            { QStringLiteral("epic"), QStringLiteral("#b45af2") },
+            { QStringLiteral("legendary"), QStringLiteral("#f5a623") },
+            { QStringLiteral("mythic"), QStringLiteral("#f2d23d") } });
+    }
 };
 
 const QByteArray& feed()
@@ -205,10 +216,6 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     Log::setEchoToStderr(false);
-    ColorResolveScript::SetColorData(
-        { { QStringLiteral("rare"), QStringLiteral("#3d9df2") }, { QStringLiteral("epic"), QStringLiteral("#b45af2") },
-            { QStringLiteral("legendary"), QStringLiteral("#f5a623") },
-            { QStringLiteral("mythic"), QStringLiteral("#f2d23d") } });
     benchmark::Initialize(&argc, argv);
     FeedReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -11,6 +11,7 @@ class DataControlScript;
 class ImageCache;
 class PictureRegistry;
 class Shell;
+class SpriteResolver;
 class UpdateHandler;
 
 /// What the wiring of a subsystem at the shell's level may use: the platform services, the
@@ -23,6 +24,7 @@ struct ShellContext {
     UpdateHandler& updates;
     ImageCache& imageCache;
     PictureRegistry& pictures;
+    SpriteResolver& sprites;
     Lifetime& lifetime;
 
     /// Ties an object to the app's lifetime; the objects go in reverse order of keeping.

@@ -41,7 +41,8 @@ public:
         QObject* parent = nullptr);
     ~ImageCache() override;
 
-    /// The cache made last that still exists; none before the app has made one.
+    /// The cache the composition root made and registered; none before it has. Code that is
+    /// handed the cache uses that one; this is for callers that are not.
     [[nodiscard]] static ImageCache* GetInstance();
 
     /// Refreshes the size label and purges the file cache once on the first start.
@@ -120,6 +121,7 @@ private:
     QSet<QString> m_iconsDownloading;
     QString m_cacheSize;
     std::vector<std::function<void()>> m_trimHooks;
+    QImage m_unknown;
 };
 
 } // namespace lantern

@@ -8,13 +8,14 @@ namespace lantern {
 
 class ImageCache;
 class PictureRegistry;
+class SpriteResolver;
 
 /// What views use to show pictures (exposed to QML as "images"): remote pictures through
 /// `remote(owner)`, and the sprite resolver's pictures as image source texts.
 class ImagesQml : public QObject {
     Q_OBJECT
 public:
-    ImagesQml(ImageCache* cache, PictureRegistry* registry, QObject* parent = nullptr);
+    ImagesQml(ImageCache* cache, PictureRegistry* registry, SpriteResolver& sprites, QObject* parent = nullptr);
 
     /// A new remote picture for one view, destroyed with `owner` (usually the view's item).
     Q_INVOKABLE QObject* remote(QObject* owner);
@@ -36,6 +37,7 @@ public:
 private:
     QPointer<ImageCache> m_cache;
     QPointer<PictureRegistry> m_registry;
+    SpriteResolver& m_sprites;
 };
 
 } // namespace lantern

@@ -16,6 +16,7 @@
 #include "images/Records.h"
 #include "images/SpriteResolver.h"
 #include "platform/FileStore.h"
+#include "platform/RegisteredInstance.h"
 #include "platform/Settings.h"
 #include "root/App.h"
 #include "root/DataSetDeclarations.h"
@@ -78,6 +79,7 @@ namespace {
     struct Pictures {
         ImageCache& cache;
         PictureRegistry& registry;
+        SpriteResolver& sprites;
     };
 
     // The image cache, the picture registry behind the "lantern" image provider and the views'
@@ -89,8 +91,9 @@ namespace {
         auto& registry = app.lifetime().keep(std::make_unique<PictureRegistry>(s.files.root()));
         auto& cache
             = app.lifetime().keep(std::make_unique<ImageCache>(s.http, s.files, s.scheduler, s.prefs, s.settings));
-        auto& images = app.lifetime().keep(std::make_unique<ImagesQml>(&cache, &registry));
-        SpriteResolver::setImageCache(&cache);
+        RegisteredInstance<ImageCache>::registerInstance(&cache);
+        auto& sprites = app.lifetime().keep(std::make_unique<SpriteResolver>(&cache));
+        auto& images = app.lifetime().keep(std::make_unique<ImagesQml>(&cache, &registry, sprites));
         app.shell().expose(QStringLiteral("imageCache"), &cache);
         app.shell().expose(QStringLiteral("images"), &images);
 
@@ -105,10 +108,11 @@ namespace {
                 }
             });
         });
+        auto* spritesPtr = &sprites;
         store.onList<IconDescriptor>(QStringLiteral("missionicons"),
-            [](const std::vector<IconDescriptor>& icons) { SpriteResolver::SetMissionIcons(icons); });
+            [spritesPtr](const std::vector<IconDescriptor>& icons) { spritesPtr->SetMissionIcons(icons); });
         app.shell().onMainScreenStart([cachePtr] { cachePtr->start(); });
-        return { cache, registry };
+        return { cache, registry, sprites };
     }
 
 } // namespace
@@ -119,7 +123,7 @@ CoreContext wireCore(App& app)
     UpdateHandler& updates = wireUpdates(app, store);
     const Pictures pictures = wireImages(app, store);
     const ShellContext shell { app.services(), app.shell(), store, updates, pictures.cache, pictures.registry,
-        app.lifetime() };
+        pictures.sprites, app.lifetime() };
     wireAbout(shell);
     const WidgetsWired widgets = wireWidgets(shell);
     return CoreContext { shell, widgets.colors, widgets.fullImage };

@@ -18,11 +18,10 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <atomic>
+#include <httplib.h>
 #include <map>
 #include <mutex>
 #include <thread>
-
-#include <httplib.h>
 
 using namespace lantern;
 using lantern::test::LanternTest;
@@ -96,9 +95,6 @@ public:
 
 class ImageCacheIntegrationTest : public LanternTest {
 protected:
-    ImageCacheIntegrationTest() { SpriteResolver::resetForTests(); }
-    ~ImageCacheIntegrationTest() override { SpriteResolver::resetForTests(); }
-
     // Runs the loop (and the frame tick on virtual time) until `done` holds; the bound only keeps
     // a broken build from hanging the suite.
     template <class F> bool spinUntil(F done)
@@ -143,7 +139,8 @@ TEST_F(ImageCacheIntegrationTest, PictureIsDownloadedOnceAndThenServedFromTheFil
 TEST_F(ImageCacheIntegrationTest, QmlViewShowsOnlyThePictureOfItsCurrentAddress)
 {
     PictureRegistry registry(files->root());
-    ImagesQml images(&cache, &registry);
+    SpriteResolver sprites(&cache);
+    ImagesQml images(&cache, &registry, sprites);
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.addImageProvider(QStringLiteral("lantern"), new LanternImageProvider(registry.store()));

@@ -9,6 +9,8 @@
 
 namespace lantern {
 
+class ColorResolveScript;
+
 /// One picture row of the resources list: the resource's name, its shipped picture and a frame
 /// in its rarity's colour; a tap opens the information dialog with what it is used for, where
 /// it comes from and its tiers.
@@ -20,7 +22,8 @@ class ImgTitledButtonScript : public QObject {
 public:
     explicit ImgTitledButtonScript(DialogPanelScript* infoDialog, QObject* parent = nullptr);
 
-    void init(const Resource& resource);
+    /// Shows `resource` with its frame in its rarity's colour from `colors`.
+    void init(const Resource& resource, const ColorResolveScript& colors);
     Q_INVOKABLE void clicked();
 
     /// The dialog body: "Used for: " with the uses, "Obtained from: " with the sources and, when

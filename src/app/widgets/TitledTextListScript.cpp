@@ -12,12 +12,13 @@ namespace {
 
 } // namespace
 
-TitledTextListScript::TitledTextListScript(
-    Panel* tweener, TitledTextViewControl* viewControl, DialogPanelScript* infoDialog, QObject* parent)
+TitledTextListScript::TitledTextListScript(Panel* tweener, TitledTextViewControl* viewControl,
+    DialogPanelScript* infoDialog, const ColorResolveScript& colors, QObject* parent)
     : QObject(parent)
     , m_tweener(tweener)
     , m_viewControl(viewControl)
     , m_infoDialog(infoDialog)
+    , m_colors(colors)
 {
     m_content.layout = kLayout;
     fitContent();
@@ -42,7 +43,7 @@ void TitledTextListScript::build()
         clearContent();
         for (const Resource& resource : m_resources) {
             auto* row = new ImgTitledButtonScript(m_infoDialog);
-            row->init(resource);
+            row->init(resource, m_colors);
             addRow(row, kPictureRowHeight);
         }
         fitContent();

@@ -15,6 +15,8 @@
 
 namespace lantern {
 
+class ColorResolveScript;
+
 /// A list of titled texts (the information, tips and monster lists) or of resources with
 /// pictures. It builds its rows the first time it opens, from the resources when it has them,
 /// else from the "EN" list of its language map, else from its plain list; a language drop-down
@@ -37,8 +39,9 @@ public:
     static constexpr double kPictureRowHeight = 220;
     static constexpr VerticalLayout kLayout { 24, 24, 16 };
 
-    TitledTextListScript(
-        Panel* tweener, TitledTextViewControl* viewControl, DialogPanelScript* infoDialog, QObject* parent = nullptr);
+    /// `colors` frames the resource rows in their rarity's colour.
+    TitledTextListScript(Panel* tweener, TitledTextViewControl* viewControl, DialogPanelScript* infoDialog,
+        const ColorResolveScript& colors, QObject* parent = nullptr);
     ~TitledTextListScript() override;
 
     /// The list's menu entry: builds the rows the first time, then opens the panel.
@@ -88,6 +91,7 @@ private:
     QPointer<Panel> m_tweener;
     QPointer<TitledTextViewControl> m_viewControl;
     QPointer<DialogPanelScript> m_infoDialog;
+    const ColorResolveScript& m_colors;
     std::vector<TitledText> m_texts;
     LangTexts m_langTexts;
     std::vector<Resource> m_resources;

@@ -37,7 +37,7 @@ namespace {
     };
 
     // A titled-text list with its detail page, panel and menu entries.
-    TitledTextListScript& addList(const ShellContext& ctx, const ListSpec& spec)
+    TitledTextListScript& addList(const ShellContext& ctx, const ColorResolveScript& colors, const ListSpec& spec)
     {
         Shell& shell = ctx.shell;
         const QString key = QString::fromLatin1(spec.key);
@@ -45,7 +45,7 @@ namespace {
         auto& page
             = ctx.keep(std::make_unique<TitledTextViewControl>(shell.makePanel(panelName + QStringLiteral("Detail"))));
         Panel* panel = shell.makePanel(panelName);
-        auto& list = ctx.keep(std::make_unique<TitledTextListScript>(panel, &page, &shell.infoDialog()));
+        auto& list = ctx.keep(std::make_unique<TitledTextListScript>(panel, &page, &shell.infoDialog(), colors));
         list.setTitle(QString::fromLatin1(spec.title));
         auto* shown = &list;
         shell.registry().add(
@@ -61,14 +61,16 @@ namespace {
         return list;
     }
 
-    void wireLists(const ShellContext& ctx)
+    void wireLists(const ShellContext& ctx, const ColorResolveScript& colors)
     {
-        auto* info = &addList(ctx, { "info", "InfoPanel", "Information", "Game basics in five languages", true, true });
-        auto* tips = &addList(ctx, { "tips", "TipsPanel", "PvE Tips", "Hints for Save the World", true, false });
+        auto* info = &addList(
+            ctx, colors, { "info", "InfoPanel", "Information", "Game basics in five languages", true, true });
+        auto* tips
+            = &addList(ctx, colors, { "tips", "TipsPanel", "PvE Tips", "Hints for Save the World", true, false });
         auto* pvpTips
-            = &addList(ctx, { "pvptips", "PvPTipsPanel", "PvP Tips", "Hints for Battle Royale", false, true });
-        auto* resources = &addList(
-            ctx, { "resources", "ResourcesPanel", "Resources", "Materials and where to find them", true, false });
+            = &addList(ctx, colors, { "pvptips", "PvPTipsPanel", "PvP Tips", "Hints for Battle Royale", false, true });
+        auto* resources = &addList(ctx, colors,
+            { "resources", "ResourcesPanel", "Resources", "Materials and where to find them", true, false });
         DataControlScript& store = ctx.data;
         store.onLangTexts(QStringLiteral("basic_info"), [info](const LangTexts& texts) { info->setData(texts); });
         store.onLangTexts(QStringLiteral("tips"), [tips](const LangTexts& texts) { tips->setData(texts); });
@@ -106,16 +108,16 @@ namespace {
 
 WidgetsWired wireWidgets(const ShellContext& ctx)
 {
+    auto* colors = &ctx.keep(std::make_unique<ColorResolveScript>());
     ctx.data.onList<ColorEntry>(
-        QStringLiteral("colors"), [](const std::vector<ColorEntry>& list) { ColorResolveScript::SetColorData(list); },
+        QStringLiteral("colors"), [colors](const std::vector<ColorEntry>& list) { colors->SetColorData(list); },
         QString::fromLatin1(WidgetsDataSets::kColorResolver));
-    auto& colors = ctx.keep(std::make_unique<ColorResolveScript>());
-    ctx.shell.expose(QStringLiteral("rarityColors"), &colors);
+    ctx.shell.expose(QStringLiteral("rarityColors"), colors);
     ctx.shell.expose(QStringLiteral("clickToast"), &ctx.keep(std::make_unique<ClickToast>(ctx.services.device)));
     ctx.shell.expose(QStringLiteral("fps"), &ctx.keep(std::make_unique<ShowFPS>(ctx.services.scheduler)));
-    wireLists(ctx);
+    wireLists(ctx, *colors);
     auto& viewer = wireViewer(ctx);
-    return { colors, viewer };
+    return { *colors, viewer };
 }
 
 } // namespace lantern

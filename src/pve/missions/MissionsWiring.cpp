@@ -14,7 +14,7 @@ namespace lantern {
 MissionsWired wireMissions(const CoreContext& core)
 {
     Shell& shell = core.shell;
-    auto* c = &core.keep(std::make_unique<QELController>(core.services, shell.infoDialog()));
+    auto* c = &core.keep(std::make_unique<QELController>(core.services, shell.infoDialog(), core.sprites, core.colors));
     Panel* panel = shell.addPanel(QStringLiteral("missions"), QStringLiteral("MissionsPanel"),
         QUrl(QStringLiteral("qrc:/Lantern/qml/pve/missions/MissionsPanel.qml")), c, [c] { c->refreshAndOpen(); });
     c->setPanel(panel);

@@ -67,7 +67,8 @@ namespace {
 
 } // namespace
 
-QELController::QELController(const Services& services, DialogPanelScript& help, QObject* parent)
+QELController::QELController(const Services& services, DialogPanelScript& help, const SpriteResolver& sprites,
+    const ColorResolveScript& colors, QObject* parent)
     : QObject(parent)
     , m_clock(services.clock)
     , m_scheduler(services.scheduler)
@@ -75,6 +76,8 @@ QELController::QELController(const Services& services, DialogPanelScript& help, 
     , m_prefs(services.prefs)
     , m_device(services.device)
     , m_dialog(help)
+    , m_sprites(sprites)
+    , m_colors(colors)
     , m_url(services.settings.get(QStringLiteral("missionFeedUrl")))
     , m_backupUrl(services.settings.get(QStringLiteral("missionBackupUrl")))
     , m_llamaUrl(services.settings.get(QStringLiteral("llamaUrl")))
@@ -330,7 +333,7 @@ int QELController::addLocationRewards(
         m_alertRows.push_back(MissionRow::headerRow(location + getExpireText(alerts.front())));
         for (const MissionData& alert : alerts) {
             if (m_alertFilter.isRewardOnName(alert.alertRewardsASString)) {
-                MissionAlertDescPrefabScript card;
+                MissionAlertDescPrefabScript card(m_sprites, m_colors);
                 card.init(alert, false);
                 m_alertRows.push_back(MissionRow::cardRow(card.content()));
                 ++shown;
@@ -347,7 +350,7 @@ int QELController::addLocationRewards(
             sortMissions(storms);
             for (const MissionData& storm : storms) {
                 if (m_stormFilter.isRewardOnName(storm.alertRewardsASString)) {
-                    MissionAlertDescPrefabScript card;
+                    MissionAlertDescPrefabScript card(m_sprites, m_colors);
                     card.init(storm, false);
                     m_stormRows.push_back(MissionRow::cardRow(card.content()));
                     ++m_eventStorms;
@@ -374,13 +377,13 @@ int QELController::addGroupMissions(const QString& location, std::vector<Mission
     for (const MissionData& mission : groupMissions) {
         if (mission.alertRewardsASString.isEmpty()) {
             // The mission-reward toggles hide nothing on their own.
-            MissionAlertDescPrefabScript card;
+            MissionAlertDescPrefabScript card(m_sprites, m_colors);
             card.init(mission, true);
             m_groupRows.push_back(MissionRow::cardRow(card.content()));
             count += 1;
         } else if (m_groupFilter.isRewardOnName(mission.missionRewardsASString)
             || m_groupFilter.isAlertOnName(mission.alertRewardsASString)) {
-            MissionMegaAlertDescPrefabScript card;
+            MissionMegaAlertDescPrefabScript card(m_sprites, m_colors);
             card.init(mission);
             m_groupRows.push_back(MissionRow::cardRow(card.content()));
             count += 2;

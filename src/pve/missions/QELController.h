@@ -15,6 +15,8 @@
 namespace lantern {
 
 class Clock;
+class ColorResolveScript;
+class SpriteResolver;
 class Device;
 class DialogPanelScript;
 class HttpClient;
@@ -77,8 +79,10 @@ public:
           "of rewards you want to see. If you see anything that is incorrect, report it via the Feedback button in the "
           "main menu and we will fix it ASAP. This feature requires an active internet connection.";
 
-    /// `help` is the information dialog the help button opens.
-    QELController(const Services& services, DialogPanelScript& help, QObject* parent = nullptr);
+    /// `help` is the information dialog the help button opens; the cards take their icons from
+    /// `sprites` and their tints from `colors`.
+    QELController(const Services& services, DialogPanelScript& help, const SpriteResolver& sprites,
+        const ColorResolveScript& colors, QObject* parent = nullptr);
     ~QELController() override;
 
     /// The panel this controller opens; its closing is watched to end a retry loop nobody sees.
@@ -173,6 +177,8 @@ private:
     PrefStore& m_prefs;
     Device& m_device;
     DialogPanelScript& m_dialog;
+    const SpriteResolver& m_sprites;
+    const ColorResolveScript& m_colors;
     QPointer<Panel> m_panel;
 
     QString m_url;

@@ -107,7 +107,6 @@ protected:
     ~QELControllerTest() override
     {
         app.reset(); // before the client it was built on
-        SpriteResolver::resetForTests();
     }
 
     void serve(const QString& name) { net.respond(kFeed, fixture(QStringLiteral("missions/") + name)); }

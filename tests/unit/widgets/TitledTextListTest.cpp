@@ -39,8 +39,9 @@ protected:
         listPanel = app->shell().makePanel(QStringLiteral("InfoPanel"));
         pagePanel = app->shell().makePanel(QStringLiteral("InfoDetailPanel"));
         page = std::make_unique<TitledTextViewControl>(pagePanel);
-        list = std::make_unique<TitledTextListScript>(listPanel, page.get(), &app->shell().infoDialog());
+        list = std::make_unique<TitledTextListScript>(listPanel, page.get(), &app->shell().infoDialog(), colors);
     }
+    ColorResolveScript colors;
     Panel* listPanel = nullptr;
     Panel* pagePanel = nullptr;
     std::unique_ptr<TitledTextViewControl> page;
@@ -151,8 +152,7 @@ TEST_F(TitledListTest, ADerivedPageReplacesTheRedraw)
 
 TEST_F(TitledListTest, ResourceRowsShowPicturesInRarityFramesAndOpenTheInformationDialog)
 {
-    ColorResolveScript::resetForTests();
-    ColorResolveScript::SetColorData({ { QStringLiteral("epic"), QStringLiteral("#b45af2") } });
+    colors.SetColorData({ { QStringLiteral("epic"), QStringLiteral("#b45af2") } });
     list->setData(LangTexts { { QStringLiteral("EN"), entries(QStringLiteral("EN"), 3) } });
     list->setData(std::vector<Resource> {
         { QStringLiteral("Rough Ore"), QStringLiteral("Epic"), QStringLiteral("rough ore"),
@@ -182,5 +182,4 @@ TEST_F(TitledListTest, ResourceRowsShowPicturesInRarityFramesAndOpenTheInformati
     EXPECT_EQ(ImgTitledButtonScript::infoText({ QStringLiteral("Copper"), {}, {}, { QStringLiteral("Ingots") }, {},
                   { QStringLiteral("T1"), QStringLiteral("T2") } }),
         QStringLiteral("Used for: \n - Ingots\n\nObtained from: \n\nTiers: \n - T1\n - T2"));
-    ColorResolveScript::resetForTests();
 }
