@@ -7,4 +7,6 @@ scripts/deps.sh
 scripts/check-includes.py
 scripts/build.sh
 BUILD_DIR="${BUILD_DIR:-build}"
+# Every QML module passes qmllint: a warning fails the run.
+cmake --build "$BUILD_DIR" --target all_qmllint
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 300 -j "$(nproc)"

@@ -4,6 +4,7 @@
 #include "data/MasterDescriptor.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
@@ -14,8 +15,10 @@ class PrefStore;
 /// The server-driven message: shown in its mode until dismissed once.
 class ImportantMessageDialogScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The shell makes its dialogs")
     Q_PROPERTY(QString text READ text NOTIFY textChanged)
-    Q_PROPERTY(Panel* panel READ panel CONSTANT)
+    Q_PROPERTY(lantern::Panel* panel READ panel CONSTANT)
 public:
     static constexpr const char* KEY = "IM_MESSAGE_SEEN_ID_";
 

@@ -12,6 +12,7 @@
 #include "app/SafeAreaScript.h"
 #include "app/UpdateDialogScript.h"
 #include "platform/Device.h"
+#include "platform/QmlInstances.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
 
@@ -39,6 +40,11 @@ Shell::Shell(const Services& services, QObject* parent)
 
 Shell::~Shell() = default;
 
+Shell* Shell::create(QQmlEngine* engine, QJSEngine*)
+{
+    return QmlInstances::lookup<Shell>(engine);
+}
+
 QString Shell::version() const
 {
     return Settings::appVersion();
@@ -56,11 +62,6 @@ Panel* Shell::addPanel(
     Panel* panel = makePanel(panelName);
     m_registry->add({ key, view, panel, controller, std::move(open) });
     return panel;
-}
-
-void Shell::expose(const QString& name, QObject* object)
-{
-    m_exposed.insert(name, QVariant::fromValue(object));
 }
 
 void Shell::onMainScreenStart(std::function<void()> step)
@@ -93,47 +94,6 @@ void Shell::setAppLinks(const EmotesAppProperties& emotesApp, const EmotesAppPro
 {
     m_appLinks->ReadPropertiesEmotes(emotesApp);
     m_appLinks->ReadPropertiesPixels(pixelsApp);
-}
-
-QObject* Shell::panelsObject() const
-{
-    return m_panels.get();
-}
-QObject* Shell::registryObject() const
-{
-    return m_registry.get();
-}
-QObject* Shell::mainMenuObject() const
-{
-    return m_mainMenu.get();
-}
-QObject* Shell::loadingObject() const
-{
-    return m_loading.get();
-}
-QObject* Shell::infoDialogObject() const
-{
-    return m_infoDialog.get();
-}
-QObject* Shell::importantDialogObject() const
-{
-    return m_importantDialog.get();
-}
-QObject* Shell::importantMessageObject() const
-{
-    return m_importantMessage.get();
-}
-QObject* Shell::updateDialogObject() const
-{
-    return m_updateDialog.get();
-}
-QObject* Shell::safeAreaObject() const
-{
-    return m_safeArea.get();
-}
-QObject* Shell::deviceObject() const
-{
-    return m_device;
 }
 
 } // namespace lantern

@@ -1,48 +1,62 @@
 #pragma once
 
+#include "app/AppLinkScript.h"
+#include "app/DialogPanelScript.h"
+#include "app/ImportantMessageDialogScript.h"
+#include "app/LoadingScript.h"
+#include "app/MainMenuScript.h"
+#include "app/PanelRegistry.h"
+#include "app/PanelStackHandler.h"
+#include "app/SafeAreaScript.h"
+#include "app/UpdateDialogScript.h"
 #include "data/UpdatePrompts.h"
+#include "platform/Device.h"
 
 #include <QObject>
 #include <QUrl>
-#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
 #include <vector>
 
+class QJSEngine;
+class QQmlEngine;
+
 namespace lantern {
 
-class AppLinkScript;
-class DialogPanelScript;
 class HideScript;
-class ImportantMessageDialogScript;
-class LoadingScript;
-class MainMenuScript;
 class Panel;
-class PanelRegistry;
-class PanelStackHandler;
-class SafeAreaScript;
-class UpdateDialogScript;
 struct Services;
 
 /// The app shell: the loading screen, the mode menu, the panel stack and the registry of
 /// openable panels, the app's small dialogs and the sibling-app links. Features add their panels
 /// and menu entries to it from their wiring. It shows what the update pipeline asks the player.
+/// Views reach it as the QML singleton `Shell`.
 class Shell : public QObject, public UpdatePrompts {
     Q_OBJECT
-    Q_PROPERTY(QObject* panels READ panelsObject CONSTANT)
-    Q_PROPERTY(QObject* registry READ registryObject CONSTANT)
-    Q_PROPERTY(QObject* mainMenu READ mainMenuObject CONSTANT)
-    Q_PROPERTY(QObject* loading READ loadingObject CONSTANT)
-    Q_PROPERTY(QObject* infoDialog READ infoDialogObject CONSTANT)
-    Q_PROPERTY(QObject* importantDialog READ importantDialogObject CONSTANT)
-    Q_PROPERTY(QObject* importantMessage READ importantMessageObject CONSTANT)
-    Q_PROPERTY(QObject* updateDialog READ updateDialogObject CONSTANT)
-    Q_PROPERTY(QObject* safeArea READ safeAreaObject CONSTANT)
-    Q_PROPERTY(QObject* device READ deviceObject CONSTANT)
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(lantern::PanelStackHandler* panels READ panelsPointer CONSTANT)
+    Q_PROPERTY(lantern::PanelRegistry* registry READ registryPointer CONSTANT)
+    Q_PROPERTY(lantern::MainMenuScript* mainMenu READ mainMenuPointer CONSTANT)
+    Q_PROPERTY(lantern::LoadingScript* loading READ loadingPointer CONSTANT)
+    Q_PROPERTY(lantern::DialogPanelScript* infoDialog READ infoDialogPointer CONSTANT)
+    Q_PROPERTY(lantern::DialogPanelScript* importantDialog READ importantDialogPointer CONSTANT)
+    Q_PROPERTY(lantern::ImportantMessageDialogScript* importantMessage READ importantMessagePointer CONSTANT)
+    Q_PROPERTY(lantern::UpdateDialogScript* updateDialog READ updateDialogPointer CONSTANT)
+    Q_PROPERTY(lantern::AppLinkScript* appLinks READ appLinksPointer CONSTANT)
+    Q_PROPERTY(lantern::SafeAreaScript* safeArea READ safeAreaPointer CONSTANT)
+    Q_PROPERTY(lantern::Device* device READ devicePointer CONSTANT)
     Q_PROPERTY(QString version READ version CONSTANT)
 public:
+    /// The stacking order a dialog gets when nothing has opened yet; each opening dialog goes above.
+    static constexpr int kFirstDialogOrder = 100;
+
     explicit Shell(const Services& services, QObject* parent = nullptr);
     ~Shell() override;
+
+    /// The app's shell, for the views.
+    static Shell* create(QQmlEngine* engine, QJSEngine* js);
 
     [[nodiscard]] PanelStackHandler& panels() const { return *m_panels; }
     [[nodiscard]] PanelRegistry& registry() const { return *m_registry; }
@@ -62,14 +76,13 @@ public:
     Panel* addPanel(const QString& key, const QString& panelName, const QUrl& view, QObject* controller,
         std::function<void()> open = {});
 
-    /// Makes a controller reachable from QML under `name`.
-    void expose(const QString& name, QObject* object);
-    [[nodiscard]] const QVariantMap& exposed() const { return m_exposed; }
-
     /// Steps run once when the main screen starts, in registration order (none relies on another).
     void onMainScreenStart(std::function<void()> step);
     Q_INVOKABLE void mainScreenStarted();
     [[nodiscard]] bool mainScreenHasStarted() const { return m_started; }
+
+    /// The stacking order of a dialog that is opening: above every dialog opened before it.
+    Q_INVOKABLE int raiseDialog() { return ++m_dialogOrder; }
 
     // What the update pipeline asks the player.
     void promptAppUpdate(const QString& version, const QString& latest, const QString& patchNotes) override;
@@ -77,18 +90,19 @@ public:
     void setAppLinks(const EmotesAppProperties& emotesApp, const EmotesAppProperties& pixelsApp) override;
 
 private:
-    QObject* panelsObject() const;
-    QObject* registryObject() const;
-    QObject* mainMenuObject() const;
-    QObject* loadingObject() const;
-    QObject* infoDialogObject() const;
-    QObject* importantDialogObject() const;
-    QObject* importantMessageObject() const;
-    QObject* updateDialogObject() const;
-    QObject* safeAreaObject() const;
-    QObject* deviceObject() const;
+    [[nodiscard]] PanelStackHandler* panelsPointer() const { return m_panels.get(); }
+    [[nodiscard]] PanelRegistry* registryPointer() const { return m_registry.get(); }
+    [[nodiscard]] MainMenuScript* mainMenuPointer() const { return m_mainMenu.get(); }
+    [[nodiscard]] LoadingScript* loadingPointer() const { return m_loading.get(); }
+    [[nodiscard]] DialogPanelScript* infoDialogPointer() const { return m_infoDialog.get(); }
+    [[nodiscard]] DialogPanelScript* importantDialogPointer() const { return m_importantDialog.get(); }
+    [[nodiscard]] ImportantMessageDialogScript* importantMessagePointer() const { return m_importantMessage.get(); }
+    [[nodiscard]] UpdateDialogScript* updateDialogPointer() const { return m_updateDialog.get(); }
+    [[nodiscard]] AppLinkScript* appLinksPointer() const { return m_appLinks.get(); }
+    [[nodiscard]] SafeAreaScript* safeAreaPointer() const { return m_safeArea.get(); }
+    [[nodiscard]] Device* devicePointer() const { return m_device; }
 
-    QObject* m_device;
+    Device* m_device;
     std::unique_ptr<PanelStackHandler> m_panels;
     std::unique_ptr<PanelRegistry> m_registry;
     std::unique_ptr<LoadingScript> m_loading;
@@ -102,7 +116,7 @@ private:
     std::unique_ptr<HideScript> m_hide;
     std::vector<std::unique_ptr<Panel>> m_ownedPanels;
     std::vector<std::function<void()>> m_startSteps;
-    QVariantMap m_exposed;
+    int m_dialogOrder = kFirstDialogOrder;
     bool m_started = false;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Lifetime.h"
+#include "platform/QmlInstances.h"
 #include "platform/Services.h"
 
 #include <memory>
@@ -26,6 +27,8 @@ struct ShellContext {
     PictureRegistry& pictures;
     SpriteResolver& sprites;
     Lifetime& lifetime;
+    /// Where a subsystem provides the long-lived services its views reach as QML singletons.
+    QmlInstances& qml;
 
     /// Ties an object to the app's lifetime; the objects go in reverse order of keeping.
     template <class T> T& keep(std::unique_ptr<T> owned) const { return lifetime.keep(std::move(owned)); }

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
@@ -16,10 +17,12 @@ class Settings;
 /// The prompt to update the app, with skip, store and never-again buttons.
 class UpdateDialogScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The shell makes its dialogs")
     Q_PROPERTY(QString versionText READ versionText NOTIFY contentChanged)
     Q_PROPERTY(QString notesText READ notesText NOTIFY contentChanged)
     Q_PROPERTY(QString storeButtonText READ storeButtonText CONSTANT)
-    Q_PROPERTY(Panel* panel READ panel CONSTANT)
+    Q_PROPERTY(lantern::Panel* panel READ panel CONSTANT)
 public:
     UpdateDialogScript(PrefStore& prefs, AnalyticsGateway& analytics, Device& device, const Settings& settings,
         Panel* panel, QObject* parent = nullptr);

@@ -6,6 +6,7 @@
 #include "platform/Device.h"
 #include "platform/FileStore.h"
 #include "platform/Log.h"
+#include "platform/QmlInstances.h"
 #include "platform/Settings.h"
 
 namespace lantern {
@@ -551,9 +552,9 @@ void DataControlScript::addToLog(const QString& message)
     m_log->addToLog(message);
 }
 
-QObject* DataControlScript::updateLogObject() const
+DataControlScript* DataControlScript::create(QQmlEngine* engine, QJSEngine*)
 {
-    return m_log;
+    return QmlInstances::lookup<DataControlScript>(engine);
 }
 
 } // namespace lantern

@@ -4,17 +4,22 @@
 #include "data/DataStoreApi.h"
 #include "data/HandOverTable.h"
 #include "data/Records.h"
+#include "data/UpdateLog.h"
 
 #include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 #include <array>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <vector>
+
+class QJSEngine;
+class QQmlEngine;
 
 namespace lantern {
 
@@ -34,7 +39,9 @@ class UpdateLog;
 /// consumers. It also builds the supporter texts of the about page.
 class DataControlScript : public QObject, public DataStoreApi {
     Q_OBJECT
-    Q_PROPERTY(QObject* updateLog READ updateLogObject CONSTANT)
+    QML_NAMED_ELEMENT(DataStore)
+    QML_SINGLETON
+    Q_PROPERTY(lantern::UpdateLog* updateLog READ updateLogPointer CONSTANT)
     Q_PROPERTY(QString creditsText READ creditsText NOTIFY creditsChanged)
     Q_PROPERTY(int creditsHeight READ creditsHeight NOTIFY creditsChanged)
     Q_PROPERTY(QString patreonText READ patreonText NOTIFY patreonChanged)
@@ -69,6 +76,9 @@ public:
     DataControlScript(FileStore& files, AnalyticsGateway& analytics, Device& device, const Settings& settings,
         QObject* parent = nullptr);
     ~DataControlScript() override;
+
+    /// The app's store, for the views (the QML singleton `DataStore`).
+    static DataControlScript* create(QQmlEngine* engine, QJSEngine* js);
 
     // ---- what a set carries ---------------------------------------------------------------------
     /// Declares a set's record type without a consumer (so its persisted copies are checked
@@ -255,7 +265,7 @@ private:
     void updateYoutubeData(const QString& fileName);
     void checkForUpdates();
 
-    QObject* updateLogObject() const;
+    [[nodiscard]] UpdateLog* updateLogPointer() const { return m_log; }
 
     FileStore& m_files;
     AnalyticsGateway& m_analytics;

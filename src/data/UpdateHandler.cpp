@@ -8,6 +8,7 @@
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
+#include "platform/QmlInstances.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
 
@@ -84,6 +85,11 @@ UpdateHandler::UpdateHandler(
 }
 
 UpdateHandler::~UpdateHandler() = default;
+
+UpdateHandler* UpdateHandler::create(QQmlEngine* engine, QJSEngine*)
+{
+    return QmlInstances::lookup<UpdateHandler>(engine);
+}
 
 // ---- entry points -------------------------------------------------------------------------------
 

@@ -5,7 +5,11 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <qcoro/qcorotask.h>
+
+class QJSEngine;
+class QQmlEngine;
 
 namespace lantern {
 
@@ -27,6 +31,8 @@ struct Services;
 /// the on-screen update log.
 class UpdateHandler : public QObject, public UpdateChecker {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Updates)
+    QML_SINGLETON
     Q_PROPERTY(QString versionText READ versionText NOTIFY versionTextChanged)
     Q_PROPERTY(QString logText READ logText NOTIFY logTextChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
@@ -39,6 +45,9 @@ public:
     UpdateHandler(const Services& services, UpdateLog& log, UpdatePrompts& prompts, QString appVersion,
         QObject* parent = nullptr);
     ~UpdateHandler() override;
+
+    /// The app's pipeline, for the views (the QML singleton `Updates`).
+    static UpdateHandler* create(QQmlEngine* engine, QJSEngine* js);
 
     /// Remembers the store and starts the three checks (the store calls this after a mode load).
     void CheckForUpdates(DataStoreApi* store) override;

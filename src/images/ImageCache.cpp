@@ -6,6 +6,7 @@
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
+#include "platform/QmlInstances.h"
 #include "platform/RegisteredInstance.h"
 #include "platform/ResidentMemory.h"
 #include "platform/Scheduler.h"
@@ -56,6 +57,11 @@ ImageCache::ImageCache(HttpClient& http, FileStore& files, Scheduler& scheduler,
 ImageCache::~ImageCache()
 {
     RegisteredInstance<ImageCache>::unregister(this);
+}
+
+ImageCache* ImageCache::create(QQmlEngine* engine, QJSEngine*)
+{
+    return QmlInstances::lookup<ImageCache>(engine);
 }
 
 ImageCache* ImageCache::GetInstance()

@@ -7,12 +7,16 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
 #include <vector>
+
+class QJSEngine;
+class QQmlEngine;
 
 namespace lantern {
 
@@ -30,6 +34,8 @@ class Settings;
 /// asks the view layer to let go of pictures nothing shows any more.
 class ImageCache : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(QString cacheSize READ cacheSize NOTIFY cacheSizeChanged)
 public:
     static constexpr const char* kFirstPurgeKey = "FIRST_IMG_PURGE";
@@ -40,6 +46,9 @@ public:
     ImageCache(HttpClient& http, FileStore& files, Scheduler& scheduler, PrefStore& prefs, const Settings& settings,
         QObject* parent = nullptr);
     ~ImageCache() override;
+
+    /// The app's cache, for the views (its size label and the button that empties it).
+    static ImageCache* create(QQmlEngine* engine, QJSEngine* js);
 
     /// The cache the composition root made and registered; none before it has. Code that is
     /// handed the cache uses that one; this is for callers that are not.

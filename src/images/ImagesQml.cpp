@@ -4,6 +4,7 @@
 #include "images/PictureRegistry.h"
 #include "images/RemoteImage.h"
 #include "images/SpriteResolver.h"
+#include "platform/QmlInstances.h"
 
 #include <QHash>
 #include <QQmlEngine>
@@ -18,7 +19,12 @@ ImagesQml::ImagesQml(ImageCache* cache, PictureRegistry* registry, SpriteResolve
 {
 }
 
-QObject* ImagesQml::remote(QObject* owner)
+ImagesQml* ImagesQml::create(QQmlEngine* engine, QJSEngine*)
+{
+    return QmlInstances::lookup<ImagesQml>(engine);
+}
+
+RemoteImage* ImagesQml::remote(QObject* owner)
 {
     auto* picture = new RemoteImage(m_cache, m_registry, owner);
     // The owner decides its lifetime; the QML garbage collector must not take it earlier.

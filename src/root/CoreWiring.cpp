@@ -1,5 +1,4 @@
 // The core services, built in the order of the link graph.
-#include "app/AppLinkScript.h"
 #include "app/MainMenuScript.h"
 #include "app/Shell.h"
 #include "app/about/AboutWiring.h"
@@ -36,8 +35,7 @@ namespace {
         const Services& s = app.services();
         auto& store
             = app.lifetime().keep(std::make_unique<DataControlScript>(s.files, s.analytics, s.device, s.settings));
-        app.shell().expose(QStringLiteral("dataStore"), &store);
-        app.shell().expose(QStringLiteral("updateLog"), &store.updateLog());
+        app.qml().provide(&store);
         app.shell().mainMenu().setDataStore(&store);
         app.shell().onMainScreenStart([&store] { store.LoadGeneric(); });
         declareDataSets(store);
@@ -56,8 +54,7 @@ namespace {
         store.setUpdateChecker(&handler);
         store.setRosterStart([roster] { roster->Execute(); });
         store.setMigration([migration] { migration->migrate(); });
-        app.shell().expose(QStringLiteral("updates"), &handler);
-        app.shell().expose(QStringLiteral("appLinks"), &app.shell().appLinks());
+        app.qml().provide(&handler);
         return handler;
     }
 
@@ -94,8 +91,8 @@ namespace {
         RegisteredInstance<ImageCache>::registerInstance(&cache);
         auto& sprites = app.lifetime().keep(std::make_unique<SpriteResolver>(&cache));
         auto& images = app.lifetime().keep(std::make_unique<ImagesQml>(&cache, &registry, sprites));
-        app.shell().expose(QStringLiteral("imageCache"), &cache);
-        app.shell().expose(QStringLiteral("images"), &images);
+        app.qml().provide(&cache);
+        app.qml().provide(&images);
 
         auto* cachePtr = &cache;
         auto* registryPtr = &registry;
@@ -122,8 +119,9 @@ CoreContext wireCore(App& app)
     DataControlScript& store = wireData(app);
     UpdateHandler& updates = wireUpdates(app, store);
     const Pictures pictures = wireImages(app, store);
+    app.qml().provide(&app.shell());
     const ShellContext shell { app.services(), app.shell(), store, updates, pictures.cache, pictures.registry,
-        pictures.sprites, app.lifetime() };
+        pictures.sprites, app.lifetime(), app.qml() };
     wireAbout(shell);
     const WidgetsWired widgets = wireWidgets(shell);
     return CoreContext { shell, widgets.colors, widgets.fullImage };

@@ -6,6 +6,7 @@
 #include "images/LanternImageProvider.h"
 #include "images/PictureRegistry.h"
 #include "images/SpriteResolver.h"
+#include "platform/QmlInstances.h"
 #include "platform/QtHttpClient.h"
 #include "support/TestEnv.h"
 
@@ -14,7 +15,6 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QQmlComponent>
-#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <atomic>
@@ -144,10 +144,12 @@ TEST_F(ImageCacheIntegrationTest, QmlViewShowsOnlyThePictureOfItsCurrentAddress)
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.addImageProvider(QStringLiteral("lantern"), new LanternImageProvider(registry.store()));
-    engine.rootContext()->setContextProperty(QStringLiteral("images"), &images);
+    QmlInstances instances;
+    instances.provide(&images);
+    instances.installOn(engine);
     QQmlComponent component(&engine);
-    component.setData(
-        "import QtQuick\nimport Lantern\nRemoteImage { placeholder: \"\" }", QUrl(QStringLiteral("qrc:/test.qml")));
+    component.setData("import QtQuick\nimport Lantern.Images\nRemoteImage { placeholder: \"\" }",
+        QUrl(QStringLiteral("qrc:/test.qml")));
     std::unique_ptr<QObject> view(component.create());
     ASSERT_TRUE(view) << component.errorString().toStdString();
 

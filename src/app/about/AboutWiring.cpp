@@ -2,6 +2,7 @@
 
 #include "app/MainMenuScript.h"
 #include "app/Panel.h"
+#include "app/PanelRegistry.h"
 #include "app/Shell.h"
 #include "app/ShellContext.h"
 #include "data/DataControlScript.h"
@@ -14,7 +15,7 @@ void wireAbout(const ShellContext& ctx)
 {
     Shell* shell = &ctx.shell;
     Panel* panel = shell->addPanel(QStringLiteral("data"), QStringLiteral("DataPanel"),
-        QUrl(QStringLiteral("qrc:/Lantern/qml/data/DataPanel.qml")), &ctx.data);
+        PanelRegistry::view(QStringLiteral("Lantern.About"), QStringLiteral("DataPanel")), nullptr);
     shell->onMainScreenStart([shell, panel] {
         const auto open = [panel] { panel->open(); };
         const QString title = QStringLiteral("About & Data");

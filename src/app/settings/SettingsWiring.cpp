@@ -23,14 +23,13 @@ void wireSettings(const CoreContext& core)
     Shell& shell = core.shell;
     Panel* panel = shell.makePanel(QStringLiteral("SettingsPanel"));
     auto* settings = &core.keep(std::make_unique<SettingsScript>(core.services.prefs, window, panel));
-    shell.registry().add(
-        { QStringLiteral("settings"), QUrl(QStringLiteral("qrc:/Lantern/qml/settings/SettingsPanel.qml")), panel,
-            settings, [settings] { settings->refreshAndShow(); } });
+    shell.registry().add({ QStringLiteral("settings"),
+        PanelRegistry::view(QStringLiteral("Lantern.Settings"), QStringLiteral("SettingsPanel")), panel, settings,
+        [settings] { settings->refreshAndShow(); } });
     const MenuModel::Entry entry { QStringLiteral("settings"), QStringLiteral("Settings"),
         QStringLiteral("Screen and start-up options"), {}, [settings] { settings->refreshAndShow(); } };
     shell.mainMenu().pveEntries()->add(entry);
     shell.mainMenu().pvpEntries()->add(entry);
-    shell.expose(QStringLiteral("appSettings"), settings);
     shell.onMainScreenStart([settings] { settings->start(); });
 }
 

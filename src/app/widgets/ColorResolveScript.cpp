@@ -1,6 +1,7 @@
 #include "app/widgets/ColorResolveScript.h"
 
 #include "platform/Log.h"
+#include "platform/QmlInstances.h"
 
 #include <QHash>
 #include <array>
@@ -117,6 +118,11 @@ QString ColorResolveScript::getRarityForRarityInt(int n)
         return QString::fromLatin1(kRarityNames[0]);
     }
     return QString::fromLatin1(kRarityNames[size_t(n)]);
+}
+
+ColorResolveScript* ColorResolveScript::create(QQmlEngine* engine, QJSEngine*)
+{
+    return QmlInstances::lookup<ColorResolveScript>(engine);
 }
 
 } // namespace lantern

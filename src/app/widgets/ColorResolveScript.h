@@ -6,8 +6,12 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 #include <vector>
+
+class QJSEngine;
+class QQmlEngine;
 
 namespace lantern {
 
@@ -17,7 +21,12 @@ namespace lantern {
 /// hands it to those that colour by rarity; views reach the same table.
 class ColorResolveScript : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(RarityColors)
+    QML_SINGLETON
 public:
+    /// The app's one, for the views.
+    static ColorResolveScript* create(QQmlEngine* engine, QJSEngine* js);
+
     /// The colour of a rarity that the table does not know.
     static constexpr const char* kFallbackColor = "#827f7f";
 

@@ -96,11 +96,6 @@ void FullImageScript::setZoom(ZoomableScrollViewScript* zoom)
     m_zoom = zoom;
 }
 
-QObject* FullImageScript::zoomObject() const
-{
-    return m_zoom.data();
-}
-
 QString FullImageScript::shareUrl() const
 {
     const QString fileName = m_url.section(QLatin1Char('/'), -1);

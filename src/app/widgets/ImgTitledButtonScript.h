@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
@@ -16,10 +17,16 @@ class ColorResolveScript;
 /// it comes from and its tiers.
 class ImgTitledButtonScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A list makes its rows")
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString image READ image CONSTANT)
     Q_PROPERTY(QColor frameColor READ frameColor CONSTANT)
+    Q_PROPERTY(double rowHeight READ rowHeight CONSTANT)
 public:
+    /// The row's height in layout units.
+    static constexpr double kRowHeight = 220;
+
     explicit ImgTitledButtonScript(DialogPanelScript* infoDialog, QObject* parent = nullptr);
 
     /// Shows `resource` with its frame in its rarity's colour from `colors`.
@@ -36,6 +43,7 @@ public:
     [[nodiscard]] QString title() const { return m_resource.name; }
     [[nodiscard]] QString image() const { return m_image; }
     [[nodiscard]] QColor frameColor() const { return m_frameColor; }
+    [[nodiscard]] double rowHeight() const { return kRowHeight; }
 
 private:
     QPointer<DialogPanelScript> m_infoDialog;

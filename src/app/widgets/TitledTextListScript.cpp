@@ -141,6 +141,8 @@ void TitledTextListScript::clearContent()
         row->deleteLater();
     }
     m_rows.clear();
+    m_textRows.clear();
+    m_resourceRows.clear();
     m_content.children.clear();
 }
 
@@ -148,7 +150,22 @@ void TitledTextListScript::addRow(QObject* row, double height)
 {
     row->setParent(this);
     m_rows.append(row);
+    if (auto* text = qobject_cast<TitledButtonScript*>(row)) {
+        m_textRows.append(text);
+    } else if (auto* picture = qobject_cast<ImgTitledButtonScript*>(row)) {
+        m_resourceRows.append(picture);
+    }
     m_content.children.push_back({ height, true });
+}
+
+QQmlListProperty<TitledButtonScript> TitledTextListScript::textRows()
+{
+    return { this, &m_textRows };
+}
+
+QQmlListProperty<ImgTitledButtonScript> TitledTextListScript::resourceRows()
+{
+    return { this, &m_resourceRows };
 }
 
 void TitledTextListScript::fitContent()

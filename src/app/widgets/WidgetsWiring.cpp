@@ -22,9 +22,9 @@
 namespace lantern {
 namespace {
 
-    QUrl view(const char* file)
+    QUrl view(const char* name)
     {
-        return QUrl(QStringLiteral("qrc:/Lantern/qml/") + QString::fromLatin1(file));
+        return PanelRegistry::view(QStringLiteral("Lantern.Widgets"), QString::fromLatin1(name));
     }
 
     struct ListSpec {
@@ -48,8 +48,7 @@ namespace {
         auto& list = ctx.keep(std::make_unique<TitledTextListScript>(panel, &page, &shell.infoDialog(), colors));
         list.setTitle(QString::fromLatin1(spec.title));
         auto* shown = &list;
-        shell.registry().add(
-            { key, view("widgets/TitledTextListPanel.qml"), panel, shown, [shown] { shown->initAndShow(); } });
+        shell.registry().add({ key, view("TitledTextListPanel"), panel, shown, [shown] { shown->initAndShow(); } });
         const MenuModel::Entry entry { key, list.title(), QString::fromLatin1(spec.subtitle), {},
             [shown] { shown->initAndShow(); } };
         if (spec.pve) {
@@ -98,9 +97,7 @@ namespace {
         auto& viewer = ctx.keep(std::make_unique<FullImageScript>(ctx.services.device, ctx.services.analytics,
             ctx.services.settings, FullImageScript::Pictures { request, hold, release }, panel));
         viewer.setZoom(&zoom);
-        ctx.shell.registry().add(
-            { QStringLiteral("fullimage"), view("widgets/FullImagePanel.qml"), panel, &viewer, {} });
-        ctx.shell.expose(QStringLiteral("fullImage"), &viewer);
+        ctx.shell.registry().add({ QStringLiteral("fullimage"), view("FullImagePanel"), panel, &viewer, {} });
         return viewer;
     }
 
@@ -112,9 +109,9 @@ WidgetsWired wireWidgets(const ShellContext& ctx)
     ctx.data.onList<ColorEntry>(
         QStringLiteral("colors"), [colors](const std::vector<ColorEntry>& list) { colors->SetColorData(list); },
         QString::fromLatin1(WidgetsDataSets::kColorResolver));
-    ctx.shell.expose(QStringLiteral("rarityColors"), colors);
-    ctx.shell.expose(QStringLiteral("clickToast"), &ctx.keep(std::make_unique<ClickToast>(ctx.services.device)));
-    ctx.shell.expose(QStringLiteral("fps"), &ctx.keep(std::make_unique<ShowFPS>(ctx.services.scheduler)));
+    ctx.qml.provide(colors);
+    ctx.qml.provide(&ctx.keep(std::make_unique<ClickToast>(ctx.services.device)));
+    ctx.qml.provide(&ctx.keep(std::make_unique<ShowFPS>(ctx.services.scheduler)));
     wireLists(ctx, *colors);
     auto& viewer = wireViewer(ctx);
     return { *colors, viewer };

@@ -2,6 +2,7 @@
 
 #include "app/MainMenuScript.h"
 #include "app/Panel.h"
+#include "app/PanelRegistry.h"
 #include "app/Shell.h"
 #include "app/widgets/CoreContext.h"
 #include "pve/missions/MissionCardScript.h"
@@ -16,9 +17,9 @@ MissionsWired wireMissions(const CoreContext& core)
     Shell& shell = core.shell;
     auto* c = &core.keep(std::make_unique<QELController>(core.services, shell.infoDialog(), core.sprites, core.colors));
     Panel* panel = shell.addPanel(QStringLiteral("missions"), QStringLiteral("MissionsPanel"),
-        QUrl(QStringLiteral("qrc:/Lantern/qml/pve/missions/MissionsPanel.qml")), c, [c] { c->refreshAndOpen(); });
+        PanelRegistry::view(QStringLiteral("Lantern.Missions"), QStringLiteral("MissionsPanel")), c,
+        [c] { c->refreshAndOpen(); });
     c->setPanel(panel);
-    shell.expose(QStringLiteral("missions"), c);
     shell.mainMenu().pveEntries()->add({ QStringLiteral("missions"), QStringLiteral("Mission Alerts"),
         QStringLiteral("Alerts, storms and group missions"),
         MissionCardScript::shippedSource(QStringLiteral("Images/Shared/StormShard")), [c] { c->refreshAndOpen(); } });

@@ -72,6 +72,13 @@ protected:
     void tap(QQuickItem* item, double xFraction = 0.5)
     {
         ASSERT_NE(item, nullptr);
+        // A tap lands on what the screen shows: the window lays out and draws a frame first, so
+        // a row whose text just changed has its new size.
+        bool drawn = false;
+        const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, [&drawn] { drawn = true; });
+        window->update();
+        ASSERT_TRUE(spinUntil([&] { return drawn; }));
+        QObject::disconnect(connection);
         const QPointF at = item->mapToScene(QPointF(item->width() * xFraction, item->height() / 2));
         QTest::mouseClick(window, Qt::LeftButton, {}, at.toPoint());
     }
