@@ -192,7 +192,7 @@ template <class T> std::vector<T> DataControlScript::loadArray(const QString& se
 {
     QString error;
     if (const auto text = FileStore::readResource(set)) {
-        if (auto list = JSONUtil::getJsonArray<T>(*text, &error)) {
+        if (auto list = JSONUtil::getJsonArray<T>(*text, &error, set)) {
             return std::move(*list);
         }
     } else {

@@ -103,7 +103,7 @@ QCoro::Task<> EternalController::getVersionFile()
 void EternalController::ProcessVersioning(const QByteArray& text)
 {
     QString error;
-    const auto versions = decodeJson<EternalVersions>(text, &error);
+    const auto versions = decodeJson<EternalVersions>(text, &error, QStringLiteral("roster versions"));
     if (!versions) {
         debug(QStringLiteral("Error Getting Descriptor: ") + error);
         return;

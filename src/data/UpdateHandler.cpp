@@ -148,7 +148,7 @@ void UpdateHandler::Processjson(const QByteArray& text)
     addToLog(QStringLiteral("Master Descriptor Found for ") + channel());
 
     QString error;
-    const auto parsed = decodeJson<MasterDescriptor>(text, &error);
+    const auto parsed = decodeJson<MasterDescriptor>(text, &error, QStringLiteral("master descriptor"));
     if (!parsed) {
         setVersionText(QStringLiteral("Unable to load Master Descriptor"));
         debug(QStringLiteral("Error Getting Descriptor: ") + error);
@@ -306,7 +306,7 @@ QCoro::Task<> UpdateHandler::getEmoteMasterDescriptor()
 void UpdateHandler::ProcessEmoteMasterjson(const QByteArray& text)
 {
     QString error;
-    const auto desc = decodeJson<EmoteMasterDescriptor>(text, &error);
+    const auto desc = decodeJson<EmoteMasterDescriptor>(text, &error, QStringLiteral("video-list descriptor"));
     if (!desc) {
         setLogOverride(QStringLiteral("Unable to load Emote Master Descriptor"));
         debug(QStringLiteral("Error Getting Descriptor: ") + error);
@@ -334,7 +334,7 @@ QCoro::Task<> UpdateHandler::geCosmeticsVersion()
         co_return;
     }
     QString error = response.error;
-    const auto versions = response.ok() ? decodeJson<CosmeticsVersion>(response.body, &error) : std::nullopt;
+    const auto versions = response.ok() ? decodeJson<CosmeticsVersion>(response.body, &error, QStringLiteral("cosmetics version")) : std::nullopt;
     if (!versions) {
         addToLog(QStringLiteral("Unable to load Cosmetics Version: ") + error);
         co_return;

@@ -49,7 +49,7 @@ template <class Doc>
 
     QString error;
     if (const auto shippedText = FileStore::readResource(shippedDataPath(fileName))) {
-        if (auto shipped = decodeJson<Doc>(*shippedText, &error)) {
+        if (auto shipped = decodeJson<Doc>(*shippedText, &error, shippedDataPath(fileName))) {
             result.document = std::move(*shipped);
         } else {
             result.shippedError = error;
@@ -69,7 +69,7 @@ template <class Doc>
         result.persistedError = error.isEmpty() ? QStringLiteral("Could not read ") + persistedPath : error;
         return result;
     }
-    auto persisted = decodeJson<Doc>(*persistedText, &error);
+    auto persisted = decodeJson<Doc>(*persistedText, &error, persistedPath);
     if (!persisted) {
         result.persistedError = error;
         return result;

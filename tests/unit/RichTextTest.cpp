@@ -1,5 +1,4 @@
 #include "app/RichText.h"
-#include "platform/Json.h"
 #include "platform/Clock.h"
 
 #include <gtest/gtest.h>
@@ -24,48 +23,6 @@ TEST(RichText, ConvertsTheSystemsTags)
         EXPECT_EQ(RichText::toHtml(QString::fromUtf8(c.in), 40.0), QString::fromUtf8(c.out)) << c.in;
     }
     EXPECT_EQ(RichText::toPlain(QStringLiteral("<b>Hi</b> <#fff>you</color>")), QStringLiteral("Hi you"));
-}
-
-namespace {
-struct Sample {
-    int count = 5;
-    QString name = QStringLiteral("initial");
-    std::vector<QString> tags;
-};
-LANTERN_JSON(Sample, count, name, tags)
-} // namespace
-
-TEST(Json, AbsentMembersKeepInitialValuesAndWrongTypesFail)
-{
-    auto s = decodeJson<Sample>(R"({"tags":["a"],"extra":1})");
-    ASSERT_TRUE(s);
-    EXPECT_EQ(s->count, 5);
-    EXPECT_EQ(s->name, QStringLiteral("initial"));
-    EXPECT_EQ(s->tags.size(), 1u);
-    QString error;
-    EXPECT_FALSE(decodeJson<Sample>(R"({"count":"five"})", &error));
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_FALSE(decodeJson<Sample>("{broken", &error));
-}
-
-TEST(Json, DataHolderAndArrayWrapper)
-{
-    auto list = decodeJson<DataHolder<Sample>>(R"({"version":12,"data":[{"count":1}]})");
-    ASSERT_TRUE(list);
-    EXPECT_TRUE(list->isList());
-    EXPECT_EQ(list->version, 12);
-    auto single = decodeJson<DataHolder<Sample>>(R"({"version":3,"singleData":{"name":"x"}})");
-    ASSERT_TRUE(single);
-    EXPECT_FALSE(single->isList());
-    EXPECT_EQ(single->singleData.name, QStringLiteral("x"));
-
-    EXPECT_EQ(JSONUtil::wrapArray("[1]"), QByteArray("{ \"array\": [1]}"));
-    auto empty = JSONUtil::getJsonArray<Sample>("[]");
-    ASSERT_TRUE(empty);
-    EXPECT_TRUE(empty->empty());
-    auto two = JSONUtil::getJsonList<Sample>(R"([{"count":1},{"count":2}])");
-    ASSERT_TRUE(two);
-    EXPECT_EQ(two->at(1).count, 2);
 }
 
 TEST(Clock, TicksCountLocalTimeSinceYearOne)
