@@ -102,10 +102,18 @@ namespace {
 
         static uint64_t hashOf(std::string_view text)
         {
-            uint64_t h = 1469598103934665603ULL;
-            for (const char c : text) {
-                h = (h ^ uint8_t(c)) * 1099511628211ULL;
+            // Eight bytes at a time: the texts are short, and this runs once per text read.
+            uint64_t h = 0x9E3779B97F4A7C15ULL ^ text.size();
+            size_t i = 0;
+            for (; i + 8 <= text.size(); i += 8) {
+                uint64_t chunk = 0;
+                std::memcpy(&chunk, text.data() + i, 8);
+                h = (h ^ chunk) * 0xFF51AFD7ED558CCDULL;
+                h ^= h >> 32;
             }
+            uint64_t tail = 0;
+            std::memcpy(&tail, text.data() + i, text.size() - i);
+            h = (h ^ tail) * 0xC4CEB9FE1A85EC53ULL;
             return h ^ (h >> 29);
         }
 
@@ -243,8 +251,12 @@ struct Reader::State {
     od::value current;
     DecodeReport& report;
     const char* input = nullptr;
+    const char* inputEnd = nullptr;
     od::document* document = nullptr;
-    std::vector<PathSegment> path;
+    // The member names and positions from the top down to the current value; `depth` of them are
+    // in use. Sized for the parser's deepest document, so entering a value never allocates.
+    std::vector<PathSegment> path = std::vector<PathSegment>(simdjson::DEFAULT_MAX_DEPTH + 1);
+    size_t depth = 0;
     TextPool texts;
     bool failed = false;
     QString error;
@@ -253,6 +265,9 @@ struct Reader::State {
         : report(r)
     {
     }
+
+    void enter(PathSegment segment) { path[depth++] = segment; }
+    void leave() { --depth; }
 
     bool fail(simdjson::error_code code)
     {
@@ -272,7 +287,8 @@ struct Reader::State {
     QString pathText() const
     {
         QString text;
-        for (const PathSegment& segment : path) {
+        for (size_t i = 0; i < depth; ++i) {
+            const PathSegment& segment = path[i];
             if (segment.index >= 0) {
                 text += QLatin1Char('[') + QString::number(segment.index) + QLatin1Char(']');
             } else {
@@ -374,6 +390,30 @@ struct Reader::State {
         return true;
     }
 
+    /// A member's name: straight from the input when it holds no escape, unescaped otherwise.
+    bool plainKey(od::field& field, std::string_view& key)
+    {
+        const char* start = field.key().raw();
+        const char* end = static_cast<const char*>(std::memchr(start, '"', size_t(inputEnd - start)));
+        if (end && !std::memchr(start, '\\', size_t(end - start))) {
+            key = std::string_view(start, size_t(end - start));
+            return true;
+        }
+        if (auto e = field.unescaped_key().get(key)) {
+            return fail(e);
+        }
+        return true;
+    }
+
+    /// The current value is of a type the field does not take: check it and report it.
+    bool otherType()
+    {
+        if (validate(current)) {
+            dropped();
+        }
+        return false;
+    }
+
     /// True when the current value has the type the field takes. Otherwise the value is checked
     /// and reported (or the document has failed), and the read ends there.
     bool is(od::json_type wanted)
@@ -395,12 +435,10 @@ struct Reader::State {
 bool Reader::read(QString& out)
 {
     auto& s = m_state;
-    if (!s.is(od::json_type::string)) {
-        return false;
-    }
     std::string_view text;
     if (auto e = s.current.get_string().get(text)) {
-        return s.fail(e);
+        // Asking for a text does not consume a value of another type.
+        return e == simdjson::INCORRECT_TYPE ? s.otherType() : s.fail(e);
     }
     out = s.texts.get(text);
     return true;
@@ -497,15 +535,15 @@ bool Reader::readObject(void* target, MemberFn member)
             return s.fail(e);
         }
         std::string_view key;
-        if (auto e = field.unescaped_key().get(key)) {
-            return s.fail(e);
+        if (!s.plainKey(field, key)) {
+            return false;
         }
         s.current = field.value();
-        s.path.push_back(PathSegment { key });
+        s.enter(PathSegment { key });
         if (!member(*this, key, target)) {
             s.validate(s.current);
         }
-        s.path.pop_back();
+        s.leave();
         if (s.failed) {
             return false;
         }
@@ -530,9 +568,9 @@ bool Reader::readArray(void* target, ElementFn element)
             return s.fail(e);
         }
         s.current = item;
-        s.path.push_back(PathSegment { {}, index++ });
+        s.enter(PathSegment { {}, index++ });
         element(*this, target);
-        s.path.pop_back();
+        s.leave();
         if (s.failed) {
             return false;
         }
@@ -558,6 +596,7 @@ bool Reader::decode(
 
     const simdjson::padded_string_view input = slot.pad(text);
     state.input = input.data();
+    state.inputEnd = input.data() + input.size();
     od::document document;
     if (auto e = slot.parser->iterate(input).get(document)) {
         return refuse(QStringLiteral("Not valid JSON: ") + QString::fromUtf8(simdjson::error_message(e)));
@@ -604,7 +643,13 @@ void logDropped(const QString& source, const DecodeReport& report)
 
 QString kernelName()
 {
-    return QString::fromStdString(simdjson::builtin_implementation()->name());
+    // The kernel inlined here, chosen by this file's compile flags; the parser library's own
+    // builtin may differ.
+#define LANTERN_KERNEL_NAME_OF(name) #name
+#define LANTERN_KERNEL_NAME(name) LANTERN_KERNEL_NAME_OF(name)
+    return QStringLiteral(LANTERN_KERNEL_NAME(SIMDJSON_BUILTIN_IMPLEMENTATION));
+#undef LANTERN_KERNEL_NAME
+#undef LANTERN_KERNEL_NAME_OF
 }
 
 } // namespace lantern::jsondecode
