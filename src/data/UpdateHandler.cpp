@@ -389,8 +389,16 @@ bool UpdateHandler::usableFileName(const FileDescriptor& file)
 
 bool UpdateHandler::writeDataFile(const QString& name, const QByteArray& body)
 {
-    // Atomic replace: a failed write leaves the old file, and the set in use is not reloaded.
+    // A body that arrived whole but is no usable data file (cut short, an error page, a version
+    // out of range) would replace a good copy with one the store falls back from: keep the old.
     QString error;
+    if (!documentVersion(body, &error)) {
+        debug(QStringLiteral("Downloaded file ") + name + QStringLiteral(" does not decode: ") + error);
+        addToLog(QStringLiteral("Error Downloading File ") + name + QStringLiteral(" : the file does not decode (")
+            + error + QStringLiteral("), the copy in use stays"));
+        return false;
+    }
+    // Atomic replace: a failed write leaves the old file, and the set in use is not reloaded.
     if (m_files.write(QStringLiteral("data/") + name, body, &error)) {
         return true;
     }

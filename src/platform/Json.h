@@ -55,7 +55,8 @@ namespace lantern {
 /// Decodes `text` (a JSON object) as a T. On failure (not JSON, or a top level that is not an
 /// object) returns nothing and puts the reason in `error`. Members of the wrong type keep their
 /// initial values; when there are any, one developer-log line names the first few, with
-/// `source` saying which document it was, and `report` (when given) receives them.
+/// `source` saying which document it was. A caller that passes `report` receives them there
+/// instead and decides itself what to log.
 template <class T>
 [[nodiscard]] std::optional<T> decodeJson(const QByteArray& text, QString* error = nullptr,
     const QString& source = QString(), jsondecode::DecodeReport* report = nullptr)
@@ -68,8 +69,48 @@ template <class T>
             [](jsondecode::Reader& reader, void* target) { reader.read(*static_cast<T*>(target)); }, issues, error)) {
         return std::nullopt;
     }
-    jsondecode::logDropped(source, issues);
+    if (!report) {
+        jsondecode::logDropped(source, issues);
+    }
     return value;
+}
+
+namespace jsondecode {
+    /// A versioned document read for its "version" alone, noting whether it was there and usable.
+    struct VersionOnly {
+        qint32 version = 0;
+        bool present = false;
+        bool usable = false;
+
+        friend bool lanternReadMember(Reader& reader, std::string_view key, VersionOnly& doc)
+        {
+            if (key != std::string_view("version")) {
+                return false;
+            }
+            doc.present = true;
+            doc.usable = reader.read(doc.version);
+            return true;
+        }
+    };
+} // namespace jsondecode
+
+/// The version of a versioned document (a data file, a cosmetics file, the supporter roster):
+/// `text` decodes as a JSON object whose "version" is present and a 32-bit integer. Otherwise
+/// nothing, with the reason in `why`. A download that fails this must not replace a good copy.
+[[nodiscard]] inline std::optional<qint32> documentVersion(const QByteArray& text, QString* why = nullptr)
+{
+    QString error;
+    jsondecode::DecodeReport dropped;
+    const auto doc = decodeJson<jsondecode::VersionOnly>(text, &error, QString(), &dropped);
+    if (!doc || !doc->usable) {
+        if (why) {
+            *why = !doc        ? error
+                : doc->present ? QStringLiteral("its \"version\" is not a 32-bit integer")
+                               : QStringLiteral("it has no \"version\"");
+        }
+        return std::nullopt;
+    }
+    return doc->version;
 }
 
 /// Encodes a record as compact JSON text.

@@ -112,19 +112,47 @@ TEST(JsonDecode, AMemberOfTheWrongTypeKeepsItsInitialValueAndIsReported)
 TEST(JsonDecode, OneLogLineNamesTheFirstFewDroppedMembers)
 {
     test::LogCapture log;
-    jsondecode::DecodeReport report;
-    const auto s = decode(R"({"tags": [1, 2, 3, 4, 5, 6, 7], "count": "x", "maybe": null})", nullptr, &report);
-    ASSERT_TRUE(s);
-    EXPECT_EQ(report.dropped, 8);
-    EXPECT_EQ(report.paths.size(), jsondecode::DecodeReport::kKeptPaths);
+    const QByteArray text(R"({"tags": [1, 2, 3, 4, 5, 6, 7], "count": "x", "maybe": null})");
+    ASSERT_TRUE(decode(text));
     ASSERT_EQ(log.lines().size(), 1);
     EXPECT_EQ(log.lines().front().text,
         QStringLiteral("sample: ignored 8 member(s) of the wrong type: /tags[0], /tags[1], /tags[2], /tags[3], "
                        "/tags[4], ..."));
 
+    // A caller that asks for the report gets it instead of the line.
     log.clear();
+    jsondecode::DecodeReport report;
+    ASSERT_TRUE(decode(text, nullptr, &report));
+    EXPECT_EQ(report.dropped, 8);
+    EXPECT_EQ(report.paths.size(), jsondecode::DecodeReport::kKeptPaths);
+    EXPECT_TRUE(log.lines().isEmpty());
+
     ASSERT_TRUE(decode(R"({"count": 1})"));
     EXPECT_TRUE(log.lines().isEmpty()) << "a clean document writes no line";
+}
+
+TEST(JsonDecode, ADocumentsVersionIsUsableOnlyAsAThirtyTwoBitInteger)
+{
+    const struct {
+        const char* text;
+        std::optional<qint32> version;
+    } cases[] = {
+        { R"({"version": 12, "data": []})", 12 },
+        { R"({"data": [], "version": -3})", -3 },
+        { R"({"version": 99999999999, "singleData": {}})", std::nullopt },
+        { R"({"version": 1e300})", std::nullopt },
+        { R"({"version": 12.0})", std::nullopt },
+        { R"({"version": "12"})", std::nullopt },
+        { R"({"version": null})", std::nullopt },
+        { R"({"data": []})", std::nullopt },
+        { R"({"version": 12, "data": [{"title": "Wall Spi)", std::nullopt },
+        { R"([{"version": 12}])", std::nullopt },
+    };
+    for (const auto& c : cases) {
+        QString why;
+        EXPECT_EQ(documentVersion(QByteArray(c.text), &why), c.version) << c.text;
+        EXPECT_EQ(why.isEmpty(), c.version.has_value()) << c.text;
+    }
 }
 
 TEST(JsonDecode, ADocumentThatIsNotJsonOrNotAnObjectFails)
