@@ -489,3 +489,18 @@ TEST_F(MasterDescriptorCheck, ADownloadThatDoesNotDecodeNeverReplacesTheCopyInUs
         updateLog.text().contains(QStringLiteral("Error Downloading File cosmetics-minor : the file does not decode")));
     EXPECT_TRUE(store.reloads.isEmpty());
 }
+
+TEST_F(MasterDescriptorCheck, AServerTextCannotForgeADeveloperLogLine)
+{
+    serve(descriptor([](json& j) {
+        j["files"] = { { { "type", "traps\n12:00:00.000 D [updates] File Downloaded: FORGED version: 999" },
+            { "version", 14 }, { "minVersion", "1.0" } } };
+        j["appVersions"]["ios"] = std::string("3.4.2\0\n", 7);
+    }));
+    check();
+    for (const auto& line : log.lines()) {
+        EXPECT_FALSE(line.text.contains(QLatin1Char('\n')) || line.text.contains(QChar(0))) << line.text.toStdString();
+    }
+    EXPECT_TRUE(log.contains(QStringLiteral("traps\\n12:00:00.000 D [updates] File Downloaded: FORGED")));
+    EXPECT_TRUE(log.contains(QStringLiteral("3.4.2\\x00\\n")));
+}
