@@ -1,7 +1,9 @@
 #include "app/RichText.h"
+
 #include "platform/Clock.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace lantern;
 
@@ -30,4 +32,44 @@ TEST(Clock, TicksCountLocalTimeSinceYearOne)
     EXPECT_EQ(Clock::ticksOf(QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::LocalTime)), 0);
     // 2000-01-01 00:00 local is 730119 days after 0001-01-01.
     EXPECT_EQ(Clock::ticksOf(QDateTime(QDate(2000, 1, 1), QTime(0, 0, 1), Qt::LocalTime)), 730119LL * 864000000000LL + 10000000LL);
+}
+
+TEST(RichText, SizesAreClampedToASaneRange)
+{
+    const struct {
+        const char* in;
+        double basePx;
+        const char* px;
+    } cases[] = {
+        { "<size=1e30>x</size>", 40.0, "400" },
+        { "<size=-1e30>x</size>", 40.0, "1" },
+        { "<size=1e30%>x</size>", 40.0, "400" },
+        { "<size=+99999999999>x</size>", 40.0, "400" },
+        { "<size=nan>x</size>", 40.0, "40" },
+        { "<size=inf>x</size>", 40.0, "40" },
+        { "<size=-10>x</size>", 1e308, "390" },
+        { "<size=50%>x</size>", std::numeric_limits<double>::quiet_NaN(), "20" },
+        { "<size=60>x</size>", 40.0, "60" },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RichText::toHtml(QString::fromLatin1(c.in), c.basePx),
+            QStringLiteral("<span style=\"font-size:%1px\">x</span>").arg(QLatin1String(c.px)))
+            << c.in << " at " << c.basePx;
+    }
+}
+
+TEST(Clock, TickStampsStrictlyIncreaseWithinARun)
+{
+    struct FixedClock final : Clock {
+        QDateTime at = QDateTime(QDate(2026, 12, 23), QTime(10, 0), Qt::LocalTime);
+        [[nodiscard]] QDateTime now() const override { return at; }
+    } clock;
+    const qint64 base = Clock::ticksOf(clock.at);
+    EXPECT_EQ(clock.ticks(), base);
+    EXPECT_EQ(clock.ticks(), base + 1) << "the same millisecond still gives a new stamp";
+    EXPECT_EQ(clock.ticksText(), QString::number(base + 2));
+    clock.at = clock.at.addSecs(-3600); // the local clock goes back an hour
+    EXPECT_EQ(clock.ticks(), base + 3);
+    clock.at = clock.at.addSecs(7200);
+    EXPECT_EQ(clock.ticks(), Clock::ticksOf(clock.at));
 }

@@ -142,7 +142,8 @@ TEST_F(QELControllerTest, OpeningFetchesOnlyWhenTheLastFreshResponseIsOlderThan5
     const auto request
         = std::find_if(http.requests().begin(), http.requests().end(), [](const auto& r) { return r.path() == kFeed; });
     ASSERT_NE(request, http.requests().end());
-    EXPECT_EQ(request->url, kFeed + QStringLiteral("?t=") + QString::number(Clock::ticksOf(time.now())));
+    EXPECT_TRUE(request->url.startsWith(kFeed + QStringLiteral("?t="))) << request->url.toStdString();
+    EXPECT_GE(stampOf(request->url), Clock::ticksOf(time.now()));
 
     time.advance(10 * kMinute);
     c->refreshAndOpen();

@@ -58,9 +58,11 @@ TEST_F(EternalControllerTest, ANewerRosterOnTheServerReplacesTheNamesOnScreen)
     EXPECT_TRUE(store->patreonText().endsWith(QStringLiteral("\n1 - Nightjar\n2 - Quillon")))
         << store->patreonText().toStdString();
     EXPECT_EQ(store->patreonHeight(), 200);
+    qint64 previous = Clock::ticksOf(time.now()) - 1;
     for (const auto& request : http.requests()) {
         EXPECT_EQ(request.header("accept"), QByteArray("application/json; charset=UTF-8")) << request.url.toStdString();
-        EXPECT_TRUE(request.url.endsWith(QStringLiteral("?t=") + time.ticksText())) << request.url.toStdString();
+        EXPECT_GT(stampOf(request.url), previous) << request.url.toStdString();
+        previous = stampOf(request.url);
     }
 }
 
@@ -106,8 +108,8 @@ TEST_F(EternalControllerTest, TheShippedRosterStaysWhenTheServerFails)
     http.respond(url(QStringLiteral("versions.json")), R"({"patreon": 6})");
     http.fail(url(QStringLiteral("patreon.json")), QStringLiteral("Response larger than 10 bytes"));
     roster->CheckForUpdates();
-    EXPECT_TRUE(log.has(QStringLiteral("Error Download File (") + url(QStringLiteral("patreon.json?t="))
-        + time.ticksText() + QStringLiteral("): Response larger than 10 bytes")));
+    EXPECT_TRUE(log.has(QStringLiteral("Error Download File (") + http.requests().back().url
+        + QStringLiteral("): Response larger than 10 bytes")));
     EXPECT_EQ(roster->getFileVersion(QStringLiteral("patreon")), kShippedVersion);
     EXPECT_FALSE(files->exists(QStringLiteral("data/patreon")));
 }

@@ -44,8 +44,12 @@ TEST_F(MasterDescriptorCheck, EveryRequestCarriesTheTickStamp)
     http.respond(content(QStringLiteral("prod/traps.json")), R"({"version": 14, "data": []})");
     check();
     ASSERT_EQ(http.requests().size(), 4);
+    // All four go out at the same virtual instant, and still no two share a stamp.
+    qint64 previous = Clock::ticksOf(time.now()) - 1;
     for (const auto& request : http.requests()) {
-        EXPECT_TRUE(request.url.endsWith(QStringLiteral("?t=") + time.ticksText())) << request.url.toStdString();
+        const qint64 stamp = stampOf(request.url);
+        EXPECT_GT(stamp, previous) << request.url.toStdString();
+        previous = stamp;
     }
 }
 
@@ -374,8 +378,17 @@ TEST_F(MasterDescriptorCheck, AFailedDownloadOrWriteKeepsTheDataInUse)
     check();
     EXPECT_TRUE(
         updateLog.text().contains(QStringLiteral("Error Downloading File traps : Response larger than 100 bytes")));
-    EXPECT_TRUE(log.has(QStringLiteral("Error Download File (") + content(QStringLiteral("prod/traps.json?t="))
-        + time.ticksText() + QStringLiteral("): Response larger than 100 bytes")));
+    // The address in the line carries a fresh stamp of its own.
+    const QString prefix = QStringLiteral("Error Download File (") + content(QStringLiteral("prod/traps.json?t="));
+    const auto line = std::find_if(log.lines().begin(), log.lines().end(), [&](const Log::Line& l) {
+        return l.text.startsWith(prefix) && l.text.endsWith(QStringLiteral("): Response larger than 100 bytes"));
+    });
+    ASSERT_NE(line, log.lines().end());
+    const auto request = std::find_if(http.requests().begin(), http.requests().end(),
+        [&](const auto& r) { return r.path() == content(QStringLiteral("prod/traps.json")); });
+    ASSERT_NE(request, http.requests().end());
+    const qint64 requested = stampOf(request->url);
+    EXPECT_GT(stampOf(line->text.chopped(QStringLiteral("): Response larger than 100 bytes").size())), requested);
     EXPECT_FALSE(updateLog.text().contains(QStringLiteral("File Downloaded")));
     EXPECT_TRUE(log.contains(QStringLiteral("Error Writing File monsters")));
     EXPECT_TRUE(store.reloads.isEmpty());
