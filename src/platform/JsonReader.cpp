@@ -13,45 +13,15 @@ namespace {
 
     namespace od = simdjson::ondemand;
 
+    /// A path segment: a member name, or a list position when `key` is empty and `index` is set.
+    struct PathSegment {
+        std::string_view key;
+        int64_t index = -1;
+    };
+
     // Documents above this size give their parser buffers back once decoded, so one large
     // catalogue does not keep several times its size allocated for the rest of the run.
     constexpr size_t kKeepBuffersUpTo = size_t(4) << 20;
-
-    /// One parser and one padded input buffer per thread, reused between documents.
-    struct ParserSlot {
-        std::unique_ptr<od::parser> parser = std::make_unique<od::parser>();
-        std::unique_ptr<char[]> buffer;
-        size_t capacity = 0;
-
-        [[nodiscard]] simdjson::padded_string_view pad(std::string_view text)
-        {
-            const size_t needed = text.size() + simdjson::SIMDJSON_PADDING;
-            if (capacity < needed) {
-                buffer = std::make_unique<char[]>(needed);
-                capacity = needed;
-            }
-            if (!text.empty()) {
-                std::memcpy(buffer.get(), text.data(), text.size());
-            }
-            std::memset(buffer.get() + text.size(), 0, simdjson::SIMDJSON_PADDING);
-            return simdjson::padded_string_view(buffer.get(), text.size(), capacity);
-        }
-
-        void releaseIfLarge()
-        {
-            if (capacity > kKeepBuffersUpTo) {
-                parser = std::make_unique<od::parser>();
-                buffer.reset();
-                capacity = 0;
-            }
-        }
-    };
-
-    ParserSlot& parserSlot()
-    {
-        thread_local ParserSlot slot;
-        return slot;
-    }
 
     /// One QString per distinct short text of a document. Keys point into the parser's string
     /// buffer, which lives as long as the document.
@@ -78,6 +48,7 @@ namespace {
                         return value; // a document of many distinct texts: stop pooling
                     }
                     slot = Slot { hash, text, value };
+                    m_taken.push_back(uint32_t(i));
                     if (++m_used * 2 > m_slots.size()) {
                         grow();
                     }
@@ -87,6 +58,16 @@ namespace {
                     return slot.value;
                 }
             }
+        }
+
+        /// Forgets the document's texts; the table itself stays for the next document.
+        void clear()
+        {
+            for (const uint32_t i : m_taken) {
+                m_slots[i] = Slot {};
+            }
+            m_taken.clear();
+            m_used = 0;
         }
 
     private:
@@ -122,6 +103,7 @@ namespace {
             std::vector<Slot> old(m_slots.size() * 2);
             old.swap(m_slots);
             const size_t mask = m_slots.size() - 1;
+            m_taken.clear();
             for (Slot& slot : old) {
                 if (slot.key.data() == nullptr) {
                     continue;
@@ -131,12 +113,56 @@ namespace {
                     i = (i + 1) & mask;
                 }
                 m_slots[i] = std::move(slot);
+                m_taken.push_back(uint32_t(i));
             }
         }
 
         std::vector<Slot> m_slots;
+        std::vector<uint32_t> m_taken;
         size_t m_used = 0;
     };
+
+    /// One parser and one padded input buffer per thread, reused between documents.
+    struct ParserSlot {
+        std::unique_ptr<od::parser> parser = std::make_unique<od::parser>();
+        std::unique_ptr<char[]> buffer;
+        size_t capacity = 0;
+        // The member names and positions from the top down to the current value, sized for the
+        // parser's deepest document; and the pool of short texts. Both are kept between
+        // documents, so a small document costs no set-up.
+        std::vector<PathSegment> path = std::vector<PathSegment>(simdjson::DEFAULT_MAX_DEPTH + 1);
+        TextPool texts;
+
+        [[nodiscard]] simdjson::padded_string_view pad(std::string_view text)
+        {
+            const size_t needed = text.size() + simdjson::SIMDJSON_PADDING;
+            if (capacity < needed) {
+                buffer = std::make_unique<char[]>(needed);
+                capacity = needed;
+            }
+            if (!text.empty()) {
+                std::memcpy(buffer.get(), text.data(), text.size());
+            }
+            std::memset(buffer.get() + text.size(), 0, simdjson::SIMDJSON_PADDING);
+            return simdjson::padded_string_view(buffer.get(), text.size(), capacity);
+        }
+
+        void releaseIfLarge()
+        {
+            texts.clear();
+            if (capacity > kKeepBuffersUpTo) {
+                parser = std::make_unique<od::parser>();
+                buffer.reset();
+                capacity = 0;
+            }
+        }
+    };
+
+    ParserSlot& parserSlot()
+    {
+        thread_local ParserSlot slot;
+        return slot;
+    }
 
     /// True when `token` is a number by JSON's grammar, whatever its size.
     bool isJsonNumber(std::string_view token)
@@ -241,12 +267,6 @@ namespace {
 
 } // namespace
 
-/// A path segment: a member name, or a list position when `key` is empty and `index` is set.
-struct PathSegment {
-    std::string_view key;
-    int64_t index = -1;
-};
-
 struct Reader::State {
     od::value current;
     DecodeReport& report;
@@ -254,15 +274,17 @@ struct Reader::State {
     const char* inputEnd = nullptr;
     od::document* document = nullptr;
     // The member names and positions from the top down to the current value; `depth` of them are
-    // in use. Sized for the parser's deepest document, so entering a value never allocates.
-    std::vector<PathSegment> path = std::vector<PathSegment>(simdjson::DEFAULT_MAX_DEPTH + 1);
+    // in use.
+    std::vector<PathSegment>& path;
     size_t depth = 0;
-    TextPool texts;
+    TextPool& texts;
     bool failed = false;
     QString error;
 
-    explicit State(DecodeReport& r)
+    State(DecodeReport& r, ParserSlot& slot)
         : report(r)
+        , path(slot.path)
+        , texts(slot.texts)
     {
     }
 
@@ -582,7 +604,7 @@ bool Reader::decode(
     std::string_view text, void* target, void (*readTop)(Reader&, void*), DecodeReport& report, QString* error)
 {
     ParserSlot& slot = parserSlot();
-    State state(report);
+    State state(report, slot);
     const auto finish = [&](bool ok) {
         slot.releaseIfLarge();
         return ok;
