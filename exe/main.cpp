@@ -52,9 +52,13 @@ bool applySettings(const AppOptions& options, Settings& settings, QString* error
             *error = QStringLiteral("Unknown setting in --set %1").arg(pair);
             return false;
         }
-        settings.set(pair.left(eq), pair.mid(eq + 1));
+        QString why;
+        if (!settings.apply(pair.left(eq), pair.mid(eq + 1), &why)) {
+            *error = QStringLiteral("%1 in --set %2").arg(why, pair);
+            return false;
+        }
     }
-    return true;
+    return settings.checkExpansions(error);
 }
 
 // After start-up: the requested mode and panel, the screenshot, the timed quit.
@@ -141,7 +145,7 @@ int main(int argc, char* argv[])
     SystemClock clock;
     QtScheduler scheduler;
     QtHttpClient http(
-        settings.getInt(QStringLiteral("httpTimeoutMs")), settings.get(QStringLiteral("httpMaxBytes")).toLongLong());
+        int(settings.getInt(QStringLiteral("httpTimeoutMs"))), settings.getInt(QStringLiteral("httpMaxBytes")));
     PrefStore prefs(QDir(dataDir).filePath(QStringLiteral("prefs.sqlite")));
     FileStore files(dataDir);
     DesktopDevice device;
