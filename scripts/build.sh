@@ -3,5 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${BUILD_DIR:-build}"
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
+# LANTERN_WERROR=ON (as scripts/test.sh sets it) makes a warning in the app's own sources an error.
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
+  -DLANTERN_WERROR="${LANTERN_WERROR:-OFF}" >/dev/null
 cmake --build "$BUILD_DIR" --parallel "$(nproc)"
