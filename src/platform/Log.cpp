@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QTextStream>
 #include <cstdio>
 #include <map>
@@ -10,40 +11,89 @@
 namespace lantern {
 namespace {
 
-struct LogState {
-    bool echo = true;
-    std::unique_ptr<QFile> file;
-    std::map<int, Log::Sink> sinks;
-    int nextId = 1;
-};
+    struct LogState {
+        bool echo = true;
+        std::unique_ptr<QFile> file;
+        std::map<int, Log::Sink> sinks;
+        int nextId = 1;
+    };
 
-LogState& state()
-{
-    static LogState s;
-    return s;
-}
-
-const char* levelName(LogLevel level)
-{
-    switch (level) {
-    case LogLevel::Debug: return "D";
-    case LogLevel::Info: return "I";
-    case LogLevel::Warning: return "W";
-    case LogLevel::Error: return "E";
+    LogState& state()
+    {
+        static LogState s;
+        return s;
     }
-    return "?";
-}
+
+    // One Qt logging category per log category, made on first use and kept for the run: the
+    // category keeps a pointer to its name, which lives beside it.
+    struct QtCategory {
+        explicit QtCategory(const QString& category)
+            : name(QByteArrayLiteral("lantern.") + category.toUtf8())
+            , logging(name.constData())
+        {
+        }
+        const QByteArray name;
+        const QLoggingCategory logging;
+    };
+
+    const QLoggingCategory& qtCategory(const QString& category)
+    {
+        static std::map<QString, std::unique_ptr<QtCategory>> categories;
+        auto it = categories.find(category);
+        if (it == categories.end()) {
+            it = categories.emplace(category, std::make_unique<QtCategory>(category)).first;
+        }
+        return it->second->logging;
+    }
+
+    QtMsgType qtType(LogLevel level)
+    {
+        switch (level) {
+        case LogLevel::Debug:
+            return QtDebugMsg;
+        case LogLevel::Info:
+            return QtInfoMsg;
+        case LogLevel::Warning:
+            return QtWarningMsg;
+        case LogLevel::Error:
+            return QtCriticalMsg;
+        }
+        return QtCriticalMsg;
+    }
+
+    const char* levelName(LogLevel level)
+    {
+        switch (level) {
+        case LogLevel::Debug:
+            return "D";
+        case LogLevel::Info:
+            return "I";
+        case LogLevel::Warning:
+            return "W";
+        case LogLevel::Error:
+            return "E";
+        }
+        return "?";
+    }
 
 } // namespace
 
+bool Log::isEnabled(LogLevel level, const QString& category)
+{
+    return qtCategory(category).isEnabled(qtType(level));
+}
+
 void Log::write(LogLevel level, const QString& category, const QString& text)
 {
+    if (!isEnabled(level, category)) {
+        return;
+    }
     auto& s = state();
-    const Line line{level, category, text};
+    const Line line { level, category, text };
     if (s.echo || s.file) {
         const QString formatted = QStringLiteral("%1 %2 [%3] %4\n")
                                       .arg(QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss.zzz")),
-                                           QString::fromLatin1(levelName(level)), category, text);
+                                          QString::fromLatin1(levelName(level)), category, text);
         const QByteArray bytes = formatted.toUtf8();
         if (s.echo) {
             std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
