@@ -74,6 +74,9 @@ const QList<QPair<QString, QString>>& defaults()
         {QStringLiteral("imageDebugLog"), QStringLiteral("0")},
         // The tab the mission panel shows first: 0 alerts, 1 storms, 2 group missions.
         {QStringLiteral("missionsStartTab"), QStringLiteral("0")},
+        // The size of all text relative to the platform's default, as a phone's font-size setting
+        // does (0.75 to 2).
+        {QStringLiteral("fontScale"), QStringLiteral("1")},
     };
     return table;
 }
