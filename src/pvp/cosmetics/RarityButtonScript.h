@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/Records.h"
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+
+namespace lantern {
+
+class CosmeticRaritySelection;
+
+/// One button of the rarity chooser: painted in its rarity's colour, labelled with the rarity's
+/// name and, once the chooser has counted a category, how many items it holds.
+class RarityButtonScript : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString rarity READ rarity CONSTANT)
+    Q_PROPERTY(QColor color READ color CONSTANT)
+    Q_PROPERTY(QString label READ label NOTIFY changed)
+    Q_PROPERTY(bool shown READ shown NOTIFY changed)
+public:
+    using QObject::QObject;
+
+    void SetData(const ColorEntry& entry, CosmeticRaritySelection* selection);
+    /// Shows the button with its count: "Epic (42)".
+    void SetCount(int count);
+    void hide();
+    Q_INVOKABLE void Clicked();
+
+    [[nodiscard]] QString rarity() const { return m_entry.rarity; }
+    [[nodiscard]] QColor color() const { return m_color; }
+    [[nodiscard]] QString label() const { return m_label; }
+    [[nodiscard]] bool shown() const { return m_shown; }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    ColorEntry m_entry;
+    CosmeticRaritySelection* m_selection = nullptr;
+    QColor m_color;
+    QString m_label;
+    bool m_shown = true;
+};
+
+} // namespace lantern
