@@ -72,19 +72,23 @@ void CosmeticsCatalogue::mergeData()
         append(chain, majorCount + m);
     }
 
-    std::vector<CosmeticsResponse> merged;
-    merged.reserve(size_t(total));
+    // Close the gaps in place (a second catalogue-sized vector would cost more than the merge),
+    // then append the minor items that no later minor item replaced.
+    int kept = 0;
     for (int i = 0; i < majorCount; ++i) {
         if (!removed[size_t(i)]) {
-            merged.push_back(std::move(items[size_t(i)]));
+            if (kept != i) {
+                items[size_t(kept)] = std::move(items[size_t(i)]);
+            }
+            ++kept;
         }
     }
+    items.erase(items.begin() + kept, items.end());
     for (int m = 0; m < int(minor.size()); ++m) {
         if (!removed[size_t(majorCount + m)]) {
-            merged.push_back(minor[size_t(m)]);
+            items.push_back(minor[size_t(m)]);
         }
     }
-    items = std::move(merged);
 }
 
 } // namespace lantern
