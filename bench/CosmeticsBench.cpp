@@ -143,24 +143,26 @@ struct PersistedCopy {
     }
 };
 
-void BM_ChooseCopyDecodingBoth(benchmark::State& state)
+/// Chooses between the shipped copy and a 20,000-item persisted one with `load`.
+template <VersionedLoadResult<CosmeticsData> (*load)(const FileStore&, const QString&)>
+void chooseCopy(benchmark::State& state)
 {
     PersistedCopy copy(state.range(0) == 1);
     for (auto _ : state) {
-        auto result = loadVersioned<CosmeticsData>(copy.files, QStringLiteral("cosmetics-major"));
+        auto result = load(copy.files, QStringLiteral("cosmetics-major"));
         benchmark::DoNotOptimize(result.version);
     }
     state.SetLabel(state.range(0) == 1 ? "persisted wins" : "persisted loses");
 }
 
+void BM_ChooseCopyDecodingBoth(benchmark::State& state)
+{
+    chooseCopy<&loadVersioned<CosmeticsData>>(state);
+}
+
 void BM_ChooseCopyVersionFirst(benchmark::State& state)
 {
-    PersistedCopy copy(state.range(0) == 1);
-    for (auto _ : state) {
-        auto result = loadWinningCopy<CosmeticsData>(copy.files, QStringLiteral("cosmetics-major"));
-        benchmark::DoNotOptimize(result.version);
-    }
-    state.SetLabel(state.range(0) == 1 ? "persisted wins" : "persisted loses");
+    chooseCopy<&loadWinningCopy<CosmeticsData>>(state);
 }
 
 void BM_MergeHashed(benchmark::State& state)
