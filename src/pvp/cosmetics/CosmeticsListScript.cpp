@@ -90,6 +90,12 @@ void CosmeticsListScript::setUpcomingData(UpcomingData upcoming)
     m_catalogue.setUpcomingData(std::move(upcoming));
 }
 
+void CosmeticsListScript::setCatalogue(const CosmeticsCatalogue& catalogue)
+{
+    m_catalogue = catalogue;
+    catalogueReplaced();
+}
+
 void CosmeticsListScript::catalogueReplaced()
 {
     // Lists already shown keep the snapshot they were built from until they are built again.
