@@ -9,9 +9,11 @@
 // - scrolling the 20,000-item grid from top to bottom: time per step (floor: the recycling list
 //   with empty rows) and how many cards exist, against what fits the window plus the buffer.
 // Every figure in the closing table is the median of the repetitions.
+#include "app/widgets/ColorResolveScript.h"
 #include "app/widgets/ListManager.h"
 #include "images/ImageCache.h"
 #include "images/PictureRegistry.h"
+#include "images/SpriteResolver.h"
 #include "platform/Device.h"
 #include "platform/FileStore.h"
 #include "platform/Json.h"
@@ -218,7 +220,9 @@ struct Views {
     ImageCache cache { http, files, scheduler, prefs, settings };
     PictureRegistry registry { dir.path() };
     CachePictures pictures { cache, registry };
-    ResolverCosmeticArt art;
+    SpriteResolver sprites { &cache };
+    ColorResolveScript colors;
+    ResolverCosmeticArt art { sprites, colors };
     YoutubeRepoScript videos { device, prefs, settings };
     CosmeticsListScript list { prefs, settings, device, videos, { pictures, art, nullptr } };
     CosmeticsSearchScript search { list, { pictures, art, nullptr }, videos };

@@ -6,6 +6,7 @@
 #include "platform/FileStore.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
+#include "root/DataSetDeclarations.h"
 #include "services/FirebaseControl.h"
 
 #include <QCoreApplication>
@@ -24,7 +25,8 @@ namespace {
 using namespace lantern;
 
 /// A store on fresh services over an empty private directory, so every set comes from its
-/// shipped copy (the persisted copy is still looked for, as in the app).
+/// shipped copy (the persisted copy is still looked for, as in the app), with the record types
+/// declared as in the app.
 struct Harness {
     QTemporaryDir dir;
     FileStore files { dir.path() };
@@ -34,7 +36,9 @@ struct Harness {
 
     [[nodiscard]] std::unique_ptr<DataControlScript> store()
     {
-        return std::make_unique<DataControlScript>(files, analytics, device, settings);
+        auto made = std::make_unique<DataControlScript>(files, analytics, device, settings);
+        declareDataSets(*made);
+        return made;
     }
 };
 

@@ -2,16 +2,26 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class QJSEngine;
+class QQmlEngine;
 
 namespace lantern {
 
 /// Turns the system's inline text tags ("<color=#fae469>", "<#14c1fa>", "<size=-10>",
 /// "<size=60%>", "<font=\"...\">", "<b>", "<s>", "<br>") into the HTML subset that Qt's rich
-/// text items render. Texts keep their tags everywhere else; only views convert them.
+/// text items render. Texts keep their tags everywhere else; only views convert them. Views
+/// reach it as the QML singleton `RichText`.
 class RichText : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
 public:
     using QObject::QObject;
+
+    /// It holds nothing, so each engine has its own, owned by the engine.
+    static RichText* create(QQmlEngine* engine, QJSEngine* js) { return new RichText; }
 
     /// The display font that the "<font=...>" tag names map to.
     static constexpr const char* kDisplayFamily = "DejaVu Sans Condensed";

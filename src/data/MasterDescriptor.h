@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/ImportantMessage.h"
 #include "platform/Json.h"
 
 #include <QString>
@@ -45,6 +44,25 @@ struct AdTime {
     qint32 rewarded = 0;
 };
 LANTERN_JSON(AdTime, regular, rewarded)
+
+/// The master descriptor's message to show once.
+struct ImportantMessage {
+    qint32 id = 0;
+    QString message;
+    QString url;
+    QString mode;
+    QString excludeVersion;
+};
+LANTERN_JSON(ImportantMessage, id, message, url, mode, excludeVersion)
+
+/// The server's newest versions of the three cosmetics documents.
+struct CosmeticsVersion {
+    qint32 versionmajor = 0;
+    qint32 versionminor = 0;
+    qint32 versionupcoming = 0;
+    QString updated;
+};
+LANTERN_JSON(CosmeticsVersion, versionmajor, versionminor, versionupcoming, updated)
 
 /// The newest PvP map picture.
 struct MapInfo {

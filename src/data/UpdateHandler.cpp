@@ -1,18 +1,16 @@
 #include "data/UpdateHandler.h"
 
-#include "app/App.h"
-#include "app/AppLinkScript.h"
-#include "app/ImportantMessageDialogScript.h"
-#include "app/UpdateDialogScript.h"
 #include "data/UpdateLog.h"
+#include "data/UpdatePrompts.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/FileStore.h"
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
+#include "platform/QmlInstances.h"
+#include "platform/Services.h"
 #include "platform/Settings.h"
-#include "pvp/cosmetics/Records.h"
 
 #include <QPointer>
 #include <array>
@@ -65,20 +63,19 @@ private:
     QPointer<UpdateHandler> m_handler;
 };
 
-UpdateHandler::UpdateHandler(App& app, UpdateLog& log, AppLinkScript& links, QString appVersion, QObject* parent)
+UpdateHandler::UpdateHandler(
+    const Services& services, UpdateLog& log, UpdatePrompts& prompts, QString appVersion, QObject* parent)
     : QObject(parent)
-    , m_clock(app.clock())
-    , m_http(app.http())
-    , m_prefs(app.prefs())
-    , m_files(app.files())
-    , m_settings(app.settings())
-    , m_device(app.device())
+    , m_clock(services.clock)
+    , m_http(services.http)
+    , m_prefs(services.prefs)
+    , m_files(services.files)
+    , m_settings(services.settings)
+    , m_device(services.device)
     , m_log(log)
-    , m_updateDialog(app.updateDialog())
-    , m_importantMessage(app.importantMessage())
-    , m_appLinks(links)
+    , m_prompts(prompts)
     , m_appVersion(std::move(appVersion))
-    , m_prod(app.settings().get(QStringLiteral("contentChannel")) != QLatin1String("beta"))
+    , m_prod(services.settings.get(QStringLiteral("contentChannel")) != QLatin1String("beta"))
 {
     connect(&m_log, &UpdateLog::textChanged, this, [this] {
         // A new line ends any failure notice that replaced the log's label.
@@ -88,6 +85,11 @@ UpdateHandler::UpdateHandler(App& app, UpdateLog& log, AppLinkScript& links, QSt
 }
 
 UpdateHandler::~UpdateHandler() = default;
+
+UpdateHandler* UpdateHandler::create(QQmlEngine* engine, QJSEngine*)
+{
+    return QmlInstances::lookup<UpdateHandler>(engine);
+}
 
 // ---- entry points -------------------------------------------------------------------------------
 
@@ -189,10 +191,9 @@ void UpdateHandler::Processjson(const QByteArray& text)
     }
 
     readProperties(desc.properties);
-    m_appLinks.ReadPropertiesEmotes(desc.emotesApp);
-    m_appLinks.ReadPropertiesPixels(desc.pixelsApp);
+    m_prompts.setAppLinks(desc.emotesApp, desc.pixelsApp);
     if (desc.importantMessage.message.size() > 1) {
-        m_importantMessage.showIfNeeded(desc.importantMessage);
+        m_prompts.showImportantMessage(desc.importantMessage);
     }
 
     for (const FileDescriptor& file : desc.files) {
@@ -254,7 +255,7 @@ QCoro::Task<> UpdateHandler::getPatchNotes(QString thisVersion, QString serverVe
         debug(QStringLiteral("Error Getting Notes: ") + response.error);
         co_return;
     }
-    m_updateDialog.ShowDialog(thisVersion, serverVersion, response.text());
+    m_prompts.promptAppUpdate(thisVersion, serverVersion, response.text());
 }
 
 QCoro::Task<> UpdateHandler::DownloadFile(FileDescriptor file, bool isEmote)

@@ -61,6 +61,7 @@ LanternTest::LanternTest()
 {
     prefs = std::make_unique<PrefStore>(dir.filePath(QStringLiteral("prefs.sqlite")));
     files = std::make_unique<FileStore>(dir.filePath(QStringLiteral("private")));
+    firebase.setReady(true);
 }
 
 LanternTest::~LanternTest()
@@ -70,7 +71,7 @@ LanternTest::~LanternTest()
 
 Services LanternTest::services()
 {
-    return Services{time, time, http, *prefs, *files, settings, device, analytics};
+    return Services { time, time, http, *prefs, *files, settings, device, firebase };
 }
 
 App& LanternTest::makeApp()

@@ -1,6 +1,7 @@
-#include "app/AppOptions.h"
-#include "platform/FileStore.h"
 #include "platform/Settings.h"
+
+#include "platform/FileStore.h"
+#include "root/AppOptions.h"
 #include "support/TestEnv.h"
 
 #include <QFile>
@@ -8,24 +9,27 @@
 using namespace lantern;
 using lantern::test::LanternTest;
 
-class SettingsTest : public LanternTest {};
+class SettingsTest : public LanternTest { };
 
 TEST_F(SettingsTest, ServerBaseReRootsEveryMakerAndProviderAddress)
 {
     Settings s;
     s.setServerBase(QStringLiteral("http://127.0.0.1:8080"));
-    const struct { const char* key; const char* url; } cases[] = {
-        {"contentBaseUrl", "http://127.0.0.1:8080/app-data/"},
-        {"cosmeticsVersionUrl", "http://127.0.0.1:8080/cosmetics/cosmetics-version2.json"},
-        {"cosmeticsMajorUrl", "http://127.0.0.1:8080/app-data/prod/cosmetics-major.json"},
-        {"eternalsBaseUrl", "http://127.0.0.1:8080/eternals/"},
-        {"statsApiUrl", "http://127.0.0.1:8080/api/"},
-        {"missionBackupUrl", "http://127.0.0.1:8080/api/stw/missions/cache"},
-        {"shopApiUrl", "http://127.0.0.1:8080/shop/api/shop"},
-        {"webBaseUrl", "http://127.0.0.1:8080/web/"},
-        {"historyUrl", "http://127.0.0.1:8080/web/api/history"},
-        {"socialDataUrl", "http://127.0.0.1:8080/app-data/qorvudev.json"},
-        {"missionFeedUrl", "http://127.0.0.1:8080/app-data/prod/missiondata.json"},
+    const struct {
+        const char* key;
+        const char* url;
+    } cases[] = {
+        { "contentBaseUrl", "http://127.0.0.1:8080/app-data/" },
+        { "cosmeticsVersionUrl", "http://127.0.0.1:8080/cosmetics/cosmetics-version2.json" },
+        { "cosmeticsMajorUrl", "http://127.0.0.1:8080/app-data/prod/cosmetics-major.json" },
+        { "eternalsBaseUrl", "http://127.0.0.1:8080/eternals/" },
+        { "statsApiUrl", "http://127.0.0.1:8080/api/" },
+        { "missionBackupUrl", "http://127.0.0.1:8080/api/stw/missions/cache" },
+        { "shopApiUrl", "http://127.0.0.1:8080/shop/api/shop" },
+        { "webBaseUrl", "http://127.0.0.1:8080/web/" },
+        { "historyUrl", "http://127.0.0.1:8080/web/api/history" },
+        { "socialDataUrl", "http://127.0.0.1:8080/app-data/qorvudev.json" },
+        { "missionFeedUrl", "http://127.0.0.1:8080/app-data/prod/missiondata.json" },
     };
     for (const auto& c : cases) {
         EXPECT_EQ(s.get(QString::fromLatin1(c.key)), QString::fromLatin1(c.url)) << c.key;
@@ -76,18 +80,21 @@ TEST(AppOptions, ParsesTheDesktopOptions)
 {
     AppOptions o;
     QString error;
-    ASSERT_TRUE(AppOptions::parse({QStringLiteral("app"), QStringLiteral("--data-dir"), QStringLiteral("/tmp/x"),
-                                   QStringLiteral("--open"), QStringLiteral("missions"), QStringLiteral("--screenshot"),
-                                   QStringLiteral("s.png"), QStringLiteral("--screenshot-delay"), QStringLiteral("300"),
-                                   QStringLiteral("--mode"), QStringLiteral("pvp"), QStringLiteral("--list-panels")},
-                                  o, &error))
+    ASSERT_TRUE(
+        AppOptions::parse({ QStringLiteral("app"), QStringLiteral("--data-dir"), QStringLiteral("/tmp/x"),
+                              QStringLiteral("--open"), QStringLiteral("missions"), QStringLiteral("--screenshot"),
+                              QStringLiteral("s.png"), QStringLiteral("--screenshot-delay"), QStringLiteral("300"),
+                              QStringLiteral("--mode"), QStringLiteral("pvp"), QStringLiteral("--list-panels") },
+            o, &error))
         << error.toStdString();
     EXPECT_EQ(o.dataDir, QStringLiteral("/tmp/x"));
     EXPECT_EQ(o.open, QStringLiteral("missions"));
     EXPECT_EQ(o.screenshotDelayMs, 300);
     EXPECT_TRUE(o.listPanels);
-    EXPECT_FALSE(AppOptions::parse({QStringLiteral("app"), QStringLiteral("--quit-after"), QStringLiteral("soon")}, o, &error));
-    EXPECT_FALSE(AppOptions::parse({QStringLiteral("app"), QStringLiteral("--mode"), QStringLiteral("both")}, o, &error));
+    EXPECT_FALSE(AppOptions::parse(
+        { QStringLiteral("app"), QStringLiteral("--quit-after"), QStringLiteral("soon") }, o, &error));
+    EXPECT_FALSE(
+        AppOptions::parse({ QStringLiteral("app"), QStringLiteral("--mode"), QStringLiteral("both") }, o, &error));
 }
 
 TEST_F(SettingsTest, FileStoreRefusesPathsOutsideItsRootAndReplacesAtomically)
@@ -103,9 +110,21 @@ TEST_F(SettingsTest, FileStoreRefusesPathsOutsideItsRootAndReplacesAtomically)
     EXPECT_TRUE(files->removeRecursive(QStringLiteral("data")));
     EXPECT_FALSE(files->exists(QStringLiteral("data/traps")));
 
-    const struct { const char* name; bool ok; } names[] = {
-        {"traps", true}, {"basic_info-PT-BR", true}, {"cosmetics-major", true}, {"a.b", true},
-        {"..", false}, {".", false}, {"", false}, {"../x", false}, {"a/b", false}, {"a\\b", false}, {"a b", false},
+    const struct {
+        const char* name;
+        bool ok;
+    } names[] = {
+        { "traps", true },
+        { "basic_info-PT-BR", true },
+        { "cosmetics-major", true },
+        { "a.b", true },
+        { "..", false },
+        { ".", false },
+        { "", false },
+        { "../x", false },
+        { "a/b", false },
+        { "a\\b", false },
+        { "a b", false },
     };
     for (const auto& n : names) {
         EXPECT_EQ(isPlainFileName(QString::fromLatin1(n.name)), n.ok) << n.name;

@@ -5,9 +5,15 @@
 
 namespace lantern {
 
+ResolverCosmeticArt::ResolverCosmeticArt(SpriteResolver& sprites, const ColorResolveScript& colors)
+    : m_sprites(sprites)
+    , m_colors(colors)
+{
+}
+
 QString ResolverCosmeticArt::rarityCard(const QString& rarity) const
 {
-    return SpriteResolver::GetRarityCardSource(rarity);
+    return m_sprites.GetRarityCardSource(rarity);
 }
 
 QString ResolverCosmeticArt::loadingSprite() const
@@ -27,12 +33,12 @@ QString ResolverCosmeticArt::shippedSprite(const QString& path) const
 
 QColor ResolverCosmeticArt::rarityColor(const QString& rarity) const
 {
-    return ColorResolveScript::getGalleryColorForRarity(rarity);
+    return m_colors.getGalleryColorForRarity(rarity);
 }
 
 ColorEntry ResolverCosmeticArt::rarityColorData(const QString& rarity) const
 {
-    return ColorResolveScript::getColorDataForRarity(rarity);
+    return m_colors.getColorDataForRarity(rarity);
 }
 
 } // namespace lantern

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Records.h"
+#include "app/widgets/Records.h"
 
 #include <QColor>
 #include <QString>
@@ -8,8 +8,8 @@
 namespace lantern {
 
 /// The shipped pictures and rarity colours that cosmetic cards, the rarity chooser and the detail
-/// dialog show. It stands between them and the app-wide sprite resolver and colour table, so they
-/// can move to instances without touching the cosmetics views.
+/// dialog show. It stands between them and the app's sprite resolver and colour table, so tests
+/// give them plain art without either.
 class CosmeticArt {
 public:
     virtual ~CosmeticArt() = default;
@@ -25,15 +25,25 @@ public:
     [[nodiscard]] virtual ColorEntry rarityColorData(const QString& rarity) const = 0;
 };
 
-/// The art of the app-wide `SpriteResolver` and `ColorResolveScript`.
+class ColorResolveScript;
+class SpriteResolver;
+
+/// The art of the app's sprite resolver and rarity colour table.
 class ResolverCosmeticArt final : public CosmeticArt {
 public:
+    ResolverCosmeticArt(SpriteResolver& sprites, const ColorResolveScript& colors);
+
     [[nodiscard]] QString rarityCard(const QString& rarity) const override;
     [[nodiscard]] QString loadingSprite() const override;
     [[nodiscard]] QString unknownSprite() const override;
     [[nodiscard]] QString shippedSprite(const QString& path) const override;
     [[nodiscard]] QColor rarityColor(const QString& rarity) const override;
     [[nodiscard]] ColorEntry rarityColorData(const QString& rarity) const override;
+
+private:
+    // The resolver caches downloaded rarity cards, hence not const.
+    SpriteResolver& m_sprites;
+    const ColorResolveScript& m_colors;
 };
 
 } // namespace lantern

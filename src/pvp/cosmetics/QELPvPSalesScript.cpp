@@ -1,6 +1,7 @@
 #include "pvp/cosmetics/QELPvPSalesScript.h"
 
 #include "app/Panel.h"
+#include "platform/AnalyticsGateway.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/HttpClient.h"
@@ -12,7 +13,6 @@
 #include "pvp/cosmetics/CosmeticDetailOpener.h"
 #include "pvp/cosmetics/SalesGroupPrefabScript.h"
 #include "pvp/cosmetics/ShopNotifications.h"
-#include "services/FirebaseControl.h"
 
 #include <QSet>
 #include <memory>

@@ -16,7 +16,7 @@ namespace lantern {
 
 class Clock;
 class Device;
-class FirebaseControl;
+class AnalyticsGateway;
 class HttpClient;
 class Panel;
 class PrefStore;
@@ -64,7 +64,7 @@ public:
         PrefStore& prefs;
         const Settings& settings;
         Device& device;
-        FirebaseControl& analytics;
+        AnalyticsGateway& analytics;
     };
 
     QELPvPSalesScript(Services services, const YoutubeRepoScript& videos, CosmeticCardContext cards,

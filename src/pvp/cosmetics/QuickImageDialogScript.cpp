@@ -12,7 +12,7 @@
 #include "pvp/cosmetics/CosmeticHistoryLine.h"
 #include "pvp/cosmetics/CosmeticPictures.h"
 #include "pvp/cosmetics/YoutubeRepoScript.h"
-#include "services/FirebaseControl.h"
+#include "platform/AnalyticsGateway.h"
 
 #include <QUrl>
 #include <cmath>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Panel.h"
 #include "images/ImageCacheRequester.h"
 #include "pvp/cosmetics/CosmeticDetailOpener.h"
 #include "pvp/cosmetics/Records.h"
@@ -19,9 +20,8 @@ class Clock;
 class CosmeticArt;
 class CosmeticPictures;
 class Device;
-class FirebaseControl;
+class AnalyticsGateway;
 class HttpClient;
-class Panel;
 class Scheduler;
 class Settings;
 class YoutubeRepoScript;
@@ -75,7 +75,7 @@ public:
         HttpClient& http;
         const Settings& settings;
         Device& device;
-        FirebaseControl& analytics;
+        AnalyticsGateway& analytics;
     };
 
     QuickImageDialogScript(Services services, CosmeticPictures& pictures, const CosmeticArt& art,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Panel.h"
 #include "app/widgets/SizeHelper.h"
 #include "pvp/cosmetics/Records.h"
 #include "pvp/cosmetics/YoutubeLinkParent.h"
@@ -15,7 +16,6 @@
 namespace lantern {
 
 class Device;
-class Panel;
 class PrefStore;
 class Settings;
 class YoutubeLinkButtonScript;

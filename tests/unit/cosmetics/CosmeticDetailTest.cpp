@@ -15,13 +15,11 @@ class CosmeticDetailTest : public CosmeticsTest {
 protected:
     CosmeticDetailTest()
     {
-        makeApp();
-        app->analytics().setReady(true);
         settings.set(QStringLiteral("historyUrl"), historyUrl);
         settings.set(QStringLiteral("cosmeticShareUrl"), QStringLiteral("https://web.test/sharing?code="));
         dialog = std::make_unique<QuickImageDialogScript>(
-            QuickImageDialogScript::Services { time, time, http, settings, device, app->analytics() }, pictures, art,
-            *videos, &panel);
+            QuickImageDialogScript::Services { time, time, http, settings, device, firebase }, pictures, art, *videos,
+            &panel);
         http.respond(historyUrl, "{}");
     }
 

@@ -53,14 +53,12 @@ class ItemShopTest : public CosmeticsTest {
 protected:
     ItemShopTest()
     {
-        makeApp();
-        app->analytics().setReady(true);
         settings.set(QStringLiteral("shopApiUrl"), url);
         settings.set(QStringLiteral("shopApiKey"), QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e"));
         settings.set(QStringLiteral("shopShareUrl"), QStringLiteral("https://web.test/itemshop"));
         shop = std::make_unique<QELPvPSalesScript>(
-            QELPvPSalesScript::Services { time, time, http, *prefs, settings, device, app->analytics() }, *videos,
-            cards(), notifications);
+            QELPvPSalesScript::Services { time, time, http, *prefs, settings, device, firebase }, *videos, cards(),
+            notifications);
         shop->setPanel(&panel);
     }
 

@@ -1,3 +1,4 @@
+#include "app/widgets/Records.h"
 #include "platform/Json.h"
 #include "pve/weapons/Records.h"
 #include "unit/data/DataStoreFixture.h"
@@ -32,7 +33,7 @@ namespace {
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.label);
-            store = std::make_unique<DataControlScript>(*files, app->analytics(), device, settings);
+            store = makeStore();
             persist(QStringLiteral("traps"), trapsAt(shippedV + c.offset));
 
             store->LoadPvE();
@@ -42,8 +43,9 @@ namespace {
             EXPECT_TRUE(logLines().contains(QStringLiteral("traps loaded, v: %1 %2")
                                                 .arg(expected)
                                                 .arg(c.persistedWins ? ":Persisted" : ":Bundled")));
-            ASSERT_FALSE(store->getTraps().empty());
-            EXPECT_EQ(store->getTraps().front().title == QStringLiteral("Persisted Trap"), c.persistedWins);
+            ASSERT_FALSE(WeaponsDataSets::getTraps(*store).empty());
+            EXPECT_EQ(
+                WeaponsDataSets::getTraps(*store).front().title == QStringLiteral("Persisted Trap"), c.persistedWins);
         }
     }
 
@@ -59,7 +61,7 @@ namespace {
         EXPECT_TRUE(
             logLines().contains(QStringLiteral("basic_info loaded, v: %1 :Bundled").arg(shippedVersion("basic_info"))));
 
-        store = std::make_unique<DataControlScript>(*files, app->analytics(), device, settings);
+        store = makeStore();
         doc["version"] = shippedV - 1;
         persist(QStringLiteral("basic_info-FR"), doc);
         store->LoadGeneric();
@@ -87,7 +89,7 @@ namespace {
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.label);
-            store = std::make_unique<DataControlScript>(*files, app->analytics(), device, settings);
+            store = makeStore();
             log.clear();
             persistText(QStringLiteral("traps"), c.text);
 
@@ -103,7 +105,7 @@ namespace {
             EXPECT_FALSE(message.contains(QStringLiteral("loaded, v:")));
             EXPECT_TRUE(log.contains(message));
             EXPECT_EQ(store->getFileVersion(QStringLiteral("traps")), shippedV);
-            EXPECT_FALSE(store->getTraps().empty());
+            EXPECT_FALSE(WeaponsDataSets::getTraps(*store).empty());
             EXPECT_EQ(files->read(QStringLiteral("data/traps")).value_or("missing"), c.text);
         }
     }
@@ -116,7 +118,7 @@ namespace {
         const auto at = lines.indexOf(QStringLiteral("traps loaded, v: %1 :Bundled").arg(shippedVersion("traps")));
         ASSERT_GE(at, 0);
         ASSERT_LT(at + 1, lines.size());
-        EXPECT_FALSE(store->getTraps().empty());
+        EXPECT_FALSE(WeaponsDataSets::getTraps(*store).empty());
     }
 
     TEST_F(DataStoreLoadTest, VersionsAreKnownOnlyForTheGroupsLoadedInThisRun)
@@ -176,7 +178,7 @@ namespace {
 
         store->UpdateData(QStringLiteral("traps"));
 
-        EXPECT_EQ(store->getTraps().front().title, QStringLiteral("Persisted Trap"));
+        EXPECT_EQ(WeaponsDataSets::getTraps(*store).front().title, QStringLiteral("Persisted Trap"));
         EXPECT_EQ(store->getFileVersion(QStringLiteral("traps")), shippedV + 5);
         EXPECT_EQ(logLines().front(), QStringLiteral("traps loaded, v: %1 :Persisted").arg(shippedV + 5));
     }
@@ -205,7 +207,7 @@ namespace {
 
     TEST_F(DataStoreLoadTest, LinksOpenTheirSettingsAndCountTheSupporterTap)
     {
-        app->analytics().setReady(true);
+        firebase.setReady(true);
         store->OpenPrivacyPolicy();
         store->OpenPatreon();
         EXPECT_EQ(device.openedUrls,

@@ -1,4 +1,4 @@
-#include "app/Records.h"
+#include "app/widgets/Records.h"
 #include "data/Records.h"
 #include "data/VersionedLoad.h"
 #include "images/Records.h"

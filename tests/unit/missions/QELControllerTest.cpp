@@ -2,14 +2,13 @@
 // and cards, the expiry texts, the refresh guard, failures and the backup retry.
 #include "pve/missions/QELController.h"
 
-#include "app/App.h"
 #include "app/DialogPanelScript.h"
 #include "app/Panel.h"
 #include "app/PanelRegistry.h"
-#include "app/Wiring.h"
 #include "app/widgets/ColorResolveScript.h"
 #include "images/SpriteResolver.h"
 #include "pve/missions/MissionsWiring.h"
+#include "root/Wiring.h"
 #include "support/TestEnv.h"
 
 #include <nlohmann/json.hpp>
@@ -101,21 +100,27 @@ protected:
         settings.set(QStringLiteral("missionFeedUrl"), kFeed);
         settings.set(QStringLiteral("missionBackupUrl"), kBackup);
         settings.set(QStringLiteral("llamaUrl"), kLlama);
-        app = std::make_unique<App>(Services { time, time, net, *prefs, *files, settings, device, analytics });
-        wireMissions(*app);
-        c = app->find<QELController>(QStringLiteral("missions"));
+        app = std::make_unique<App>(Services { time, time, net, *prefs, *files, settings, device, firebase });
+        c = &wireMissions(wireCore(*app)).controller;
         net.respond(kLlama, fixture(QStringLiteral("missions/llama.json")));
     }
     ~QELControllerTest() override
     {
         app.reset(); // before the client it was built on
-        SpriteResolver::resetForTests();
     }
 
     void serve(const QString& name) { net.respond(kFeed, fixture(QStringLiteral("missions/") + name)); }
     [[nodiscard]] int feedRequests() const { return http.count(kFeed); }
     [[nodiscard]] int backupRequests() const { return http.count(kBackup); }
-    [[nodiscard]] Panel* panel() const { return app->registry().entries().front().panel; }
+    [[nodiscard]] Panel* panel() const
+    {
+        for (const auto& entry : app->shell().registry().entries()) {
+            if (entry.name == QLatin1String("missions")) {
+                return entry.panel;
+            }
+        }
+        return nullptr;
+    }
 
     static constexpr qint64 kMinute = 60 * 1000;
     lantern::test::ScriptedHttp& net = http;
@@ -125,9 +130,9 @@ protected:
 TEST_F(QELControllerTest, IsWiredAsThePanelAndMenuEntry)
 {
     ASSERT_NE(c, nullptr);
-    EXPECT_TRUE(app->registry().names().contains(QStringLiteral("missions")));
+    EXPECT_TRUE(app->shell().registry().names().contains(QStringLiteral("missions")));
     serve(QStringLiteral("feed-four-zones.json"));
-    ASSERT_TRUE(app->registry().openByName(QStringLiteral("missions")));
+    ASSERT_TRUE(app->shell().registry().openByName(QStringLiteral("missions")));
     EXPECT_TRUE(panel()->isOpen());
     EXPECT_EQ(feedRequests(), 1);
 }
@@ -488,10 +493,11 @@ TEST_F(QELControllerTest, DailyLlamaFillsItsLabelsAndKeepsRefreshingTextOnError)
 TEST_F(QELControllerTest, HelpLinkAndCaption)
 {
     c->help();
-    EXPECT_EQ(app->infoDialog().title().toStdString(), "Mission Help");
-    EXPECT_TRUE(app->infoDialog().text().startsWith(QStringLiteral("You may view all the alerts, storm and group")));
+    EXPECT_EQ(app->shell().infoDialog().title().toStdString(), "Mission Help");
     EXPECT_TRUE(
-        app->infoDialog().text().endsWith(QStringLiteral("This feature requires an active internet connection.")));
+        app->shell().infoDialog().text().startsWith(QStringLiteral("You may view all the alerts, storm and group")));
+    EXPECT_TRUE(app->shell().infoDialog().text().endsWith(
+        QStringLiteral("This feature requires an active internet connection.")));
 
     c->start();
     EXPECT_EQ(c->missionText().toStdString(), "Mission data from our servers");

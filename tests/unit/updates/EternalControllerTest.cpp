@@ -31,7 +31,7 @@ protected:
     EternalControllerTest()
     {
         makeApp();
-        store = std::make_unique<DataControlScript>(*files, app->analytics(), device, settings);
+        store = std::make_unique<DataControlScript>(*files, firebase, device, settings);
         roster = std::make_unique<EternalController>(time, http, *files, settings, *store);
     }
 

@@ -128,7 +128,8 @@ TEST_F(MasterDescriptorCheck, TheUpdatePromptFollowsItsRules)
         if (c.neverShow >= 0) prefs->setInt(QStringLiteral("NEVER_SHOW_UPDATE"), c.neverShow);
         if (c.skipServer >= 0) prefs->setInt(QStringLiteral("SKIP_VERSION_") + server, c.skipServer);
         makeApp();
-        handler = std::make_unique<UpdateHandler>(*app, updateLog, *links, QString::fromLatin1(kAppVersion));
+        handler
+            = std::make_unique<UpdateHandler>(services(), updateLog, app->shell(), QString::fromLatin1(kAppVersion));
         log.clear();
         http.clearRequests();
         serve(descriptor([&](json& j) { j["appVersions"]["android"] = c.server; }));
@@ -145,12 +146,13 @@ TEST_F(MasterDescriptorCheck, TheUpdatePromptFollowsItsRules)
         const bool expectNotes = c.prompt || c.notesFail;
         EXPECT_EQ(http.count(notes), expectNotes ? 1 : 0) << c.what;
         EXPECT_EQ(log.has(QStringLiteral("Error Getting Notes: Not found")), c.notesFail) << c.what;
-        EXPECT_EQ(app->updateDialog().panel()->isOpen(), c.prompt) << c.what;
+        EXPECT_EQ(app->shell().updateDialog().panel()->isOpen(), c.prompt) << c.what;
         if (c.prompt) {
-            EXPECT_EQ(app->updateDialog().versionText(),
+            EXPECT_EQ(app->shell().updateDialog().versionText(),
                 QStringLiteral("You are using version: 3.4.2\nLatest version is: ") + server)
                 << c.what;
-            EXPECT_EQ(app->updateDialog().notesText(), QStringLiteral("Latest Patch Notes:\nFrost storms arrive."));
+            EXPECT_EQ(
+                app->shell().updateDialog().notesText(), QStringLiteral("Latest Patch Notes:\nFrost storms arrive."));
         }
     }
 }
@@ -162,7 +164,7 @@ TEST_F(MasterDescriptorCheck, OnIOSTheIOSVersionCounts)
     http.respond(content(QStringLiteral("prod/latestpatch")), "notes");
     check();
     EXPECT_EQ(handler->versionText(), QStringLiteral("App Versions - Srv-Master: 3.5.0 | This: 3.4.2"));
-    EXPECT_TRUE(app->updateDialog().panel()->isOpen());
+    EXPECT_TRUE(app->shell().updateDialog().panel()->isOpen());
 }
 
 TEST_F(MasterDescriptorCheck, RemoteSettingsAreWrittenEveryTime)
@@ -231,18 +233,19 @@ TEST_F(MasterDescriptorCheck, SiblingLinksImportantMessageAndMapGoToTheirViews)
         void SetRemoteData(const MapInfo& info) override { received.push_back(info); }
     } map;
     prefs->setInt(QStringLiteral("SEEN_PIXELS"), 1);
-    links = std::make_unique<AppLinkScript>(*prefs, device);
-    handler = std::make_unique<UpdateHandler>(*app, updateLog, *links, QString::fromLatin1(kAppVersion));
+    handler.reset();
+    makeApp(); // its links read the flag when they are made
+    handler = std::make_unique<UpdateHandler>(services(), updateLog, app->shell(), QString::fromLatin1(kAppVersion));
     handler->setMapInfoSink(&map);
     serve(descriptor([](json& j) {
         j["importantMessage"]["message"] = "Servers restart at noon.";
         j["pixelsApp"]["showAndroid"] = true;
     }));
     check();
-    EXPECT_TRUE(links->emotesVisible());
-    EXPECT_FALSE(links->pixelsVisible()) << "the pixel-art link stays hidden once opened";
-    EXPECT_EQ(app->importantMessage().text(), QStringLiteral("Servers restart at noon."));
-    EXPECT_TRUE(app->importantMessage().panel()->isOpen());
+    EXPECT_TRUE(app->shell().appLinks().emotesVisible());
+    EXPECT_FALSE(app->shell().appLinks().pixelsVisible()) << "the pixel-art link stays hidden once opened";
+    EXPECT_EQ(app->shell().importantMessage().text(), QStringLiteral("Servers restart at noon."));
+    EXPECT_TRUE(app->shell().importantMessage().panel()->isOpen());
     ASSERT_EQ(map.received.size(), 1u);
     EXPECT_EQ(map.received[0].version, 29);
     EXPECT_EQ(map.received[0].url, QStringLiteral("https://cdn.skarveld.example/map/map-29.png"));
@@ -252,7 +255,7 @@ TEST_F(MasterDescriptorCheck, AOneCharacterMessageShowsNothing)
 {
     serve(descriptor([](json& j) { j["importantMessage"]["message"] = "x"; }));
     check();
-    EXPECT_FALSE(app->importantMessage().panel()->isOpen());
+    EXPECT_FALSE(app->shell().importantMessage().panel()->isOpen());
     EXPECT_FALSE(log.contains(QStringLiteral("IM Seen")));
 }
 
