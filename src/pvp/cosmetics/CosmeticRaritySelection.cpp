@@ -71,6 +71,9 @@ void CosmeticRaritySelection::NewRaritySelected(const QString& rarity)
     m_currentRarity = rarity;
     m_currentColor = m_art.rarityColor(rarity);
     m_currentLabel = GetNiceName(rarity);
+    for (auto it = m_buttonMap.cbegin(); it != m_buttonMap.cend(); ++it) {
+        it.value()->setSelected(it.key() == rarity);
+    }
     Q_EMIT currentChanged();
     setExpanded(false);
     if (m_onRarity) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/widgets/Records.h"
+#include "pvp/cosmetics/ObjectListProperty.h"
+#include "pvp/cosmetics/RarityButtonScript.h"
 #include "pvp/cosmetics/Records.h"
 
 #include <QColor>
@@ -9,20 +11,22 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <vector>
 
 namespace lantern {
 
 class CosmeticArt;
-class RarityButtonScript;
 
 /// The rarity chooser above a catalogue category: one button per rarity of the colour table,
 /// shown only for the rarities the category holds, with their counts, two to a row. Picking a
 /// rarity collapses the chooser and lists that rarity.
 class CosmeticRaritySelection : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QList<QObject*> buttons READ buttons NOTIFY buttonsChanged)
+    QML_ELEMENT
+    QML_UNCREATABLE("The catalogue makes the rarity chooser")
+    Q_PROPERTY(QQmlListProperty<lantern::RarityButtonScript> buttons READ buttonsList NOTIFY buttonsChanged)
     Q_PROPERTY(double height READ height NOTIFY layoutChanged)
     Q_PROPERTY(QColor currentColor READ currentColor NOTIFY currentChanged)
     Q_PROPERTY(QString currentLabel READ currentLabel NOTIFY currentChanged)
@@ -66,6 +70,10 @@ Q_SIGNALS:
     void expandedChanged();
 
 private:
+    [[nodiscard]] QQmlListProperty<RarityButtonScript> buttonsList()
+    {
+        return objectListProperty<RarityButtonScript>(this, m_buttons);
+    }
     const CosmeticArt& m_art;
     std::function<void(const QString&)> m_onRarity;
     QList<QObject*> m_buttons;

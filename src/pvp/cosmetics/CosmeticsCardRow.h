@@ -1,17 +1,24 @@
 #pragma once
 
+#include "pvp/cosmetics/ObjectListProperty.h"
+#include "pvp/cosmetics/PvPSalePrefabScript.h"
+
 #include <QList>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
-
-class PvPSalePrefabScript;
 
 /// One row of cosmetic cards, at most three side by side: a row view of the catalogue's
 /// recycling list, or a row of the upcoming list or of a shop section.
 class CosmeticsCardRow : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QList<QObject*> cards READ cards NOTIFY cardsChanged)
+    QML_ELEMENT
+    QML_UNCREATABLE("Lists make their rows")
+    Q_PROPERTY(QQmlListProperty<lantern::PvPSalePrefabScript> cards READ cardsList NOTIFY cardsChanged)
+    Q_PROPERTY(double rowWidth READ rowWidth CONSTANT)
+    Q_PROPERTY(double rowHeight READ rowHeight CONSTANT)
+    Q_PROPERTY(double cardWidth READ cardWidth CONSTANT)
 public:
     static constexpr int kCardsPerRow = 3;
     static constexpr double kWidth = 1010;
@@ -29,11 +36,18 @@ public:
     [[nodiscard]] int count() const { return int(m_cards.size()); }
     [[nodiscard]] PvPSalePrefabScript* card(int i) const;
     [[nodiscard]] QList<QObject*> cards() const { return m_cards; }
+    [[nodiscard]] static double rowWidth() { return kWidth; }
+    [[nodiscard]] static double rowHeight() { return kHeight; }
+    [[nodiscard]] static double cardWidth() { return PvPSalePrefabScript::kWidth; }
 
 Q_SIGNALS:
     void cardsChanged();
 
 private:
+    [[nodiscard]] QQmlListProperty<PvPSalePrefabScript> cardsList()
+    {
+        return objectListProperty<PvPSalePrefabScript>(this, m_cards);
+    }
     QList<QObject*> m_cards;
 };
 

@@ -73,9 +73,4 @@ std::vector<CosmeticsResponse> CosmeticsGrid::items() const
     return out;
 }
 
-QObject* CosmeticsGrid::listObject() const
-{
-    return m_list.get();
-}
-
 } // namespace lantern

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "app/widgets/ListManager.h"
 #include "app/widgets/ListUserInterface.h"
 #include "pvp/cosmetics/PvPSalePrefabScript.h"
 #include "pvp/cosmetics/Records.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <vector>
 
 namespace lantern {
 
-class ListManager;
 class YoutubeRepoScript;
 
 /// A grid of cosmetic cards, three to a row, in the shared recycling list: however many items it
@@ -19,7 +20,9 @@ class YoutubeRepoScript;
 /// snapshot, so a long search result costs no copies of the items.
 class CosmeticsGrid : public QObject, public ListUserInterface {
     Q_OBJECT
-    Q_PROPERTY(QObject* list READ listObject CONSTANT)
+    QML_ELEMENT
+    QML_UNCREATABLE("The catalogue and the search make their grids")
+    Q_PROPERTY(lantern::ListManager* list READ listPointer CONSTANT)
     Q_PROPERTY(int count READ count NOTIFY contentChanged)
 public:
     using Items = std::shared_ptr<const std::vector<CosmeticsResponse>>;
@@ -49,7 +52,7 @@ Q_SIGNALS:
     void contentChanged();
 
 private:
-    [[nodiscard]] QObject* listObject() const;
+    [[nodiscard]] ListManager* listPointer() const { return m_list.get(); }
 
     CosmeticCardContext m_context;
     const YoutubeRepoScript& m_videos;

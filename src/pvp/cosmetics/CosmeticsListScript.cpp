@@ -11,8 +11,6 @@
 #include "pvp/cosmetics/LegoPairing.h"
 #include "pvp/cosmetics/YoutubeRepoScript.h"
 
-#include <QVariantMap>
-
 namespace lantern {
 namespace {
 
@@ -23,27 +21,28 @@ namespace {
 const std::vector<CosmeticsListScript::Category>& CosmeticsListScript::categoryTable()
 {
     static const std::vector<Category> table = {
-        { "ShowOutfits", "Outfits", { QStringLiteral("outfit") }, "legendary" },
-        { "ShowBackpacks", "Back Blings", { QStringLiteral("backpack"), QStringLiteral("pet") }, "epic" },
-        { "ShowPets", "Pets", { QStringLiteral("pet") }, "epic" },
-        { "ShowGliders", "Gliders", { QStringLiteral("glider"), QStringLiteral("umbrella") }, "legendary" },
-        { "ShowPickaxes", "Pickaxes", { QStringLiteral("pickaxe") }, "epic" },
-        { "ShowEmotes", "Emotes", { QStringLiteral("emote") }, "epic" },
-        { "ShowEmoji", "Emojis", { QStringLiteral("emoji") }, "uncommon" },
-        { "ShowSprays", "Sprays", { QStringLiteral("spray") }, "uncommon" },
-        { "ShowToys", "Toys", { QStringLiteral("toy") }, "epic" },
-        { "ShowWraps", "Wraps", { QStringLiteral("wrap") }, "rare" },
-        { "ShowSkydives", "Skydives", { QStringLiteral("skydive") }, "rare" },
-        { "ShowLoadingScreens", "Loading Screens", { QStringLiteral("loading") }, "uncommon" },
-        { "ShowMusic", "Music", { QStringLiteral("music") }, "rare" },
-        { "ShowBundles", "Bundles", { QStringLiteral("bundle") }, "epic" },
-        { "ShowLegoOutfits", "Lego Outfits", { QStringLiteral("lego-outfit") }, "epic" },
+        { "ShowOutfits", "Outfits", { QStringLiteral("outfit") }, "legendary", "\u265F" },
+        { "ShowBackpacks", "Back Blings", { QStringLiteral("backpack"), QStringLiteral("pet") }, "epic", "\u2766" },
+        { "ShowPets", "Pets", { QStringLiteral("pet") }, "epic", "\u2618" },
+        { "ShowGliders", "Gliders", { QStringLiteral("glider"), QStringLiteral("umbrella") }, "legendary", "\u2602" },
+        { "ShowPickaxes", "Pickaxes", { QStringLiteral("pickaxe") }, "epic", "\u2692" },
+        { "ShowEmotes", "Emotes", { QStringLiteral("emote") }, "epic", "\u263A" },
+        { "ShowEmoji", "Emojis", { QStringLiteral("emoji") }, "uncommon", "\u263B" },
+        { "ShowSprays", "Sprays", { QStringLiteral("spray") }, "uncommon", "\u2736" },
+        { "ShowToys", "Toys", { QStringLiteral("toy") }, "epic", "\u265E" },
+        { "ShowWraps", "Wraps", { QStringLiteral("wrap") }, "rare", "\u25A7" },
+        { "ShowSkydives", "Skydives", { QStringLiteral("skydive") }, "rare", "\u2601" },
+        { "ShowLoadingScreens", "Loading Screens", { QStringLiteral("loading") }, "uncommon", "\u25A3" },
+        { "ShowMusic", "Music", { QStringLiteral("music") }, "rare", "\u266B" },
+        { "ShowBundles", "Bundles", { QStringLiteral("bundle") }, "epic", "\u2756" },
+        { "ShowLegoOutfits", "Lego Outfits", { QStringLiteral("lego-outfit") }, "epic", "\u25A6" },
         { "ShowFestival", "Festival",
             { QStringLiteral("drums"), QStringLiteral("guitar"), QStringLiteral("microphone"), QStringLiteral("bass"),
                 QStringLiteral("aura"), QStringLiteral("jam-tracks"), QStringLiteral("keytar") },
-            "uncommon" },
+            "uncommon", "\u2669" },
         { "ShowRacing", "Rocket Racing",
-            { QStringLiteral("car-body"), QStringLiteral("car-decal"), QStringLiteral("car-wheels") }, "rare" },
+            { QStringLiteral("car-body"), QStringLiteral("car-decal"), QStringLiteral("car-wheels") }, "rare",
+            "\u2691" },
     };
     return table;
 }
@@ -60,6 +59,12 @@ CosmeticsListScript::CosmeticsListScript(PrefStore& prefs, const Settings& setti
     , m_chooser(cards.art, [this](const QString& rarity) { rarityClicked(rarity); })
     , m_grid(cards, videos)
 {
+    const auto& table = categoryTable();
+    for (int i = 0; i < int(table.size()); ++i) {
+        m_categories.append(new CosmeticCategory(
+            QString::fromLatin1(table[size_t(i)].title), QString::fromUtf8(table[size_t(i)].glyph),
+            [this, i] { showCategory(i); }, this));
+    }
 }
 
 CosmeticsListScript::~CosmeticsListScript()
@@ -136,16 +141,6 @@ void CosmeticsListScript::showCategory(int index)
     }
     const Category& category = table[size_t(index)];
     setup(QString::fromLatin1(category.title), category.types, QString::fromLatin1(category.defaultRarity));
-}
-
-QVariantList CosmeticsListScript::categories() const
-{
-    QVariantList list;
-    for (const Category& category : categoryTable()) {
-        list.append(QVariantMap { { QStringLiteral("title"), QString::fromLatin1(category.title) },
-            { QStringLiteral("type"), category.types.value(0) } });
-    }
-    return list;
 }
 
 void CosmeticsListScript::setup(const QString& title, const QStringList& typeFilter, const QString& defaultRarity)

@@ -1,15 +1,18 @@
 #pragma once
 
 #include "app/widgets/SizeHelper.h"
+#include "pvp/cosmetics/CosmeticCategory.h"
 #include "pvp/cosmetics/CosmeticRaritySelection.h"
+#include "pvp/cosmetics/CosmeticsCardRow.h"
 #include "pvp/cosmetics/CosmeticsCatalogue.h"
 #include "pvp/cosmetics/CosmeticsGrid.h"
+#include "pvp/cosmetics/ObjectListProperty.h"
 #include "pvp/cosmetics/PvPSalePrefabScript.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
-#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 namespace lantern {
@@ -26,17 +29,19 @@ class YoutubeRepoScript;
 /// share: whether pictures go through the cache, and whether cards load them without a tap.
 class CosmeticsListScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The app makes the catalogue")
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     Q_PROPERTY(bool rarityBarVisible READ rarityBarVisible NOTIFY titleChanged)
     Q_PROPERTY(double listTop READ listTop NOTIFY titleChanged)
     Q_PROPERTY(bool useCache READ useCache WRITE cacheToggled NOTIFY settingsChanged)
     Q_PROPERTY(bool autoLoad READ autoLoad WRITE autoLoadToggled NOTIFY settingsChanged)
-    Q_PROPERTY(QObject* grid READ gridObject CONSTANT)
-    Q_PROPERTY(QObject* chooser READ chooserObject CONSTANT)
-    Q_PROPERTY(QList<QObject*> upcomingRows READ upcomingRows NOTIFY upcomingChanged)
+    Q_PROPERTY(lantern::CosmeticsGrid* grid READ gridPointer CONSTANT)
+    Q_PROPERTY(lantern::CosmeticRaritySelection* chooser READ chooserPointer CONSTANT)
+    Q_PROPERTY(QQmlListProperty<lantern::CosmeticsCardRow> upcomingRows READ upcomingRowsList NOTIFY upcomingChanged)
     Q_PROPERTY(double upcomingHeight READ upcomingHeight NOTIFY upcomingChanged)
     Q_PROPERTY(int catalogueCount READ catalogueCount NOTIFY catalogueChanged)
-    Q_PROPERTY(QVariantList categories READ categories CONSTANT)
+    Q_PROPERTY(QQmlListProperty<lantern::CosmeticCategory> categories READ categoriesList CONSTANT)
 public:
     static constexpr const char* CACHE_KEY = "USE_CACHE_COSM";
     static constexpr const char* AUTO_KEY = "AUTO_LOAD_COSM";
@@ -53,6 +58,8 @@ public:
         const char* title;
         QStringList types;
         const char* defaultRarity;
+        /// The symbol on the category's menu button.
+        const char* glyph;
     };
     [[nodiscard]] static const std::vector<Category>& categoryTable();
 
@@ -131,7 +138,8 @@ public:
     [[nodiscard]] QList<QObject*> upcomingRows() const { return m_upcomingRows; }
     [[nodiscard]] double upcomingHeight() const { return m_upcomingHeight; }
     [[nodiscard]] int catalogueCount() const { return int(m_items->size()); }
-    [[nodiscard]] QVariantList categories() const;
+    /// The menu's category buttons, in table order.
+    [[nodiscard]] QList<QObject*> categories() const { return m_categories; }
     /// The items now listed (none while the upcoming list is the one shown).
     [[nodiscard]] bool showsCatalogueItems() const { return m_showsCatalogueItems; }
 
@@ -142,12 +150,20 @@ Q_SIGNALS:
     void catalogueChanged();
 
 private:
+    [[nodiscard]] QQmlListProperty<CosmeticCategory> categoriesList()
+    {
+        return objectListProperty<CosmeticCategory>(this, m_categories);
+    }
+    [[nodiscard]] QQmlListProperty<CosmeticsCardRow> upcomingRowsList()
+    {
+        return objectListProperty<CosmeticsCardRow>(this, m_upcomingRows);
+    }
     void catalogueReplaced();
     void addContent(CosmeticsGrid::Items items, std::vector<int> positions);
     void readSettings();
     void clearUpcoming();
-    [[nodiscard]] QObject* gridObject() { return &m_grid; }
-    [[nodiscard]] QObject* chooserObject() { return &m_chooser; }
+    [[nodiscard]] CosmeticsGrid* gridPointer() { return &m_grid; }
+    [[nodiscard]] CosmeticRaritySelection* chooserPointer() { return &m_chooser; }
 
     PrefStore& m_prefs;
     const Settings& m_settings;
@@ -163,6 +179,7 @@ private:
     CosmeticRaritySelection m_chooser;
     CosmeticsGrid m_grid;
     QList<QObject*> m_upcomingRows;
+    QList<QObject*> m_categories;
     double m_upcomingHeight = 0;
 
     QString m_title;

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
@@ -15,11 +16,13 @@ class CosmeticsListScript;
 /// their own as the player types.
 class CosmeticsSearchScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The app makes the search")
     Q_PROPERTY(QString text READ text NOTIFY textChanged)
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusChanged)
     Q_PROPERTY(bool buttonVisible READ buttonVisible NOTIFY statusChanged)
     Q_PROPERTY(int resultCount READ resultCount NOTIFY statusChanged)
-    Q_PROPERTY(QObject* liveGrid READ liveGridObject CONSTANT)
+    Q_PROPERTY(lantern::CosmeticsGrid* liveGrid READ liveGridPointer CONSTANT)
 public:
     static constexpr int kMinLength = 2;
     static constexpr const char* kTooShort = "Search for at least 2 characters.";
@@ -51,7 +54,7 @@ Q_SIGNALS:
     void statusChanged();
 
 private:
-    [[nodiscard]] QObject* liveGridObject() { return &m_liveGrid; }
+    [[nodiscard]] CosmeticsGrid* liveGridPointer() { return &m_liveGrid; }
 
     CosmeticsListScript& m_catalogue;
     CosmeticsSearchIndex m_index;

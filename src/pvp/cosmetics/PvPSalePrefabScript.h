@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace lantern {
@@ -29,6 +30,8 @@ struct CosmeticCardContext {
 /// shows only icons already in the file cache and downloads on a tap.
 class PvPSalePrefabScript : public QObject, public ImageCacheRequester {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Lists make their cards")
     Q_PROPERTY(bool visible READ visible NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString priceText READ priceText NOTIFY changed)
@@ -47,6 +50,8 @@ class PvPSalePrefabScript : public QObject, public ImageCacheRequester {
     Q_PROPERTY(bool isSale READ isSale NOTIFY changed)
     Q_PROPERTY(bool isUpcoming READ isUpcoming NOTIFY changed)
     Q_PROPERTY(bool isSquare READ isSquare WRITE setSquare NOTIFY changed)
+    Q_PROPERTY(double cardWidth READ cardWidth CONSTANT)
+    Q_PROPERTY(double cardHeight READ cardHeight CONSTANT)
 public:
     static constexpr double kWidth = 330;
     static constexpr double kHeight = 420;
@@ -76,6 +81,8 @@ public:
     /// The first 24-character piece of an upcoming item's icon address, split at "/".
     [[nodiscard]] static QString upcomingImageId(const QString& iconAddress);
 
+    [[nodiscard]] static double cardWidth() { return kWidth; }
+    [[nodiscard]] static double cardHeight() { return kHeight; }
     void setVisible(bool on);
     [[nodiscard]] bool visible() const { return m_visible; }
     [[nodiscard]] QString title() const { return m_title; }

@@ -146,7 +146,10 @@ bool QELPvPSalesScript::ProcessjsonSKBR(const QByteArray& data)
     logLine(QStringLiteral("Status: ") + QString::number(response->status));
     if (response->status != 200) {
         m_s.analytics.Analytic(QStringLiteral("SKBR Failed"), QStringLiteral("status"), response->status);
-        setStatus(QStringLiteral("ERROR: The item shop answered with status %1.").arg(response->status));
+        // The provider's own reason (a wrong key, say) is a server text: shown plainly and cut short.
+        const QString reason = response->error.trimmed().left(kStatusBodyLimit);
+        setStatus(QStringLiteral("ERROR: The item shop answered with status %1.").arg(response->status)
+            + (reason.isEmpty() ? QString() : QLatin1Char(' ') + reason));
         logNextFrame(QStringLiteral("Process SKBR Json Done."));
         return false;
     }

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "app/widgets/SizeHelper.h"
+#include "pvp/cosmetics/ObjectListProperty.h"
 #include "pvp/cosmetics/PvPSalePrefabScript.h"
 #include "pvp/cosmetics/Records.h"
+#include "pvp/cosmetics/SalesGroupPrefabScript.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <qcoro/qcorotask.h>
 #include <vector>
 
@@ -31,13 +34,15 @@ class YoutubeRepoScript;
 /// updates is offered once. Texts from the API are shown as plain text.
 class QELPvPSalesScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The app makes the item shop")
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusChanged)
     Q_PROPERTY(bool statusIsError READ statusIsError NOTIFY statusChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY buttonsChanged)
     Q_PROPERTY(bool refreshVisible READ refreshVisible NOTIFY buttonsChanged)
     Q_PROPERTY(bool shareVisible READ shareVisible NOTIFY buttonsChanged)
     Q_PROPERTY(bool contentVisible READ contentVisible NOTIFY contentChanged)
-    Q_PROPERTY(QList<QObject*> groups READ groups NOTIFY contentChanged)
+    Q_PROPERTY(QQmlListProperty<lantern::SalesGroupPrefabScript> groups READ groupsList NOTIFY contentChanged)
     Q_PROPERTY(double contentHeight READ contentHeight NOTIFY contentChanged)
     Q_PROPERTY(QString lastUpdateText READ lastUpdateText NOTIFY contentChanged)
     Q_PROPERTY(QString shopDate READ shopDate NOTIFY contentChanged)
@@ -114,6 +119,10 @@ Q_SIGNALS:
     void secondaryChanged();
 
 private:
+    [[nodiscard]] QQmlListProperty<SalesGroupPrefabScript> groupsList()
+    {
+        return objectListProperty<SalesGroupPrefabScript>(this, m_groups);
+    }
     QCoro::Task<> getNewValuesSKBR();
     QCoro::Task<> DelayedSAC();
     void setStatus(const QString& text);

@@ -1,6 +1,7 @@
 #include "pvp/cosmetics/QuickImageDialogScript.h"
 
 #include "app/Panel.h"
+#include "platform/AnalyticsGateway.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/HttpClient.h"
@@ -12,7 +13,6 @@
 #include "pvp/cosmetics/CosmeticHistoryLine.h"
 #include "pvp/cosmetics/CosmeticPictures.h"
 #include "pvp/cosmetics/YoutubeRepoScript.h"
-#include "platform/AnalyticsGateway.h"
 
 #include <QUrl>
 #include <cmath>
@@ -54,8 +54,16 @@ QuickImageDialogScript::QuickImageDialogScript(Services services, CosmeticPictur
     , m_pictures(pictures)
     , m_art(art)
     , m_videos(videos)
-    , m_panel(panel)
 {
+    setPanel(panel);
+}
+
+void QuickImageDialogScript::setPanel(Panel* panel)
+{
+    if (m_panel) {
+        disconnect(m_panel, nullptr, this, nullptr);
+    }
+    m_panel = panel;
     if (m_panel) {
         // Back closes the panel without this dialog's close button; the alternation stops either way.
         connect(m_panel, &Panel::closed, this, &QuickImageDialogScript::closed);

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
@@ -33,6 +34,8 @@ class YoutubeRepoScript;
 /// Answers that arrive for an item the player has moved on from are ignored.
 class QuickImageDialogScript : public QObject, public ImageCacheRequester, public CosmeticDetailOpener {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The app makes the detail dialog")
     Q_PROPERTY(QString title READ title NOTIFY itemChanged)
     Q_PROPERTY(QColor titleColor READ titleColor NOTIFY itemChanged)
     Q_PROPERTY(QString backgroundSource READ backgroundSource NOTIFY itemChanged)
@@ -52,7 +55,7 @@ class QuickImageDialogScript : public QObject, public ImageCacheRequester, publi
     Q_PROPERTY(double imageHeight READ imageHeight NOTIFY imageChanged)
     Q_PROPERTY(bool showingLego READ showingLego NOTIFY imageChanged)
     Q_PROPERTY(bool highResolution READ highResolution NOTIFY imageChanged)
-    Q_PROPERTY(Panel* panel READ panel CONSTANT)
+    Q_PROPERTY(lantern::Panel* panel READ panel CONSTANT)
 public:
     static constexpr double kMinWidth = 750;
     static constexpr double kMaxWidth = 1000;
@@ -82,9 +85,12 @@ public:
         YoutubeRepoScript& videos, Panel* panel = nullptr, QObject* parent = nullptr);
     ~QuickImageDialogScript() override;
 
+    /// The panel the dialog opens as (given once, before any view shows it).
+    void setPanel(Panel* panel);
+
     /// The window's size in layout units; a window less than 1.5 times as high as wide shows
     /// pictures at most 900 wide from then on.
-    void setScreenSize(double width, double height);
+    Q_INVOKABLE void setScreenSize(double width, double height);
 
     void Show(const QImage& sprite, double width, double height, const QString& featuredImage, bool isSale,
         bool isUpcoming, const QString& imgId, const std::optional<CosmeticsResponse>& cosmeticItem,

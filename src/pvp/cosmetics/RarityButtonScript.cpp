@@ -30,6 +30,14 @@ void RarityButtonScript::hide()
     }
 }
 
+void RarityButtonScript::setSelected(bool on)
+{
+    if (m_selected != on) {
+        m_selected = on;
+        Q_EMIT changed();
+    }
+}
+
 void RarityButtonScript::Clicked()
 {
     if (m_selection) {

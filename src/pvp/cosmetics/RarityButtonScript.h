@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
@@ -14,10 +15,13 @@ class CosmeticRaritySelection;
 /// name and, once the chooser has counted a category, how many items it holds.
 class RarityButtonScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The rarity chooser makes its buttons")
     Q_PROPERTY(QString rarity READ rarity CONSTANT)
     Q_PROPERTY(QColor color READ color CONSTANT)
     Q_PROPERTY(QString label READ label NOTIFY changed)
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
+    Q_PROPERTY(bool selected READ selected NOTIFY changed)
 public:
     using QObject::QObject;
 
@@ -25,12 +29,15 @@ public:
     /// Shows the button with its count: "Epic (42)".
     void SetCount(int count);
     void hide();
+    /// Marks the button as the chooser's current rarity.
+    void setSelected(bool on);
     Q_INVOKABLE void Clicked();
 
     [[nodiscard]] QString rarity() const { return m_entry.rarity; }
     [[nodiscard]] QColor color() const { return m_color; }
     [[nodiscard]] QString label() const { return m_label; }
     [[nodiscard]] bool shown() const { return m_shown; }
+    [[nodiscard]] bool selected() const { return m_selected; }
 
 Q_SIGNALS:
     void changed();
@@ -41,6 +48,7 @@ private:
     QColor m_color;
     QString m_label;
     bool m_shown = true;
+    bool m_selected = false;
 };
 
 } // namespace lantern

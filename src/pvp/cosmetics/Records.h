@@ -133,8 +133,10 @@ LANTERN_JSON(ShopData, date, featured, daily, sections)
 struct ShopResponse {
     qint32 status = 0;
     ShopData data;
+    /// What the provider says went wrong, beside a status other than 200.
+    QString error;
 };
-LANTERN_JSON(ShopResponse, status, data)
+LANTERN_JSON(ShopResponse, status, data, error)
 
 /// The body of a cosmetic-history request.
 struct HistoryRequest {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "app/widgets/SizeHelper.h"
+#include "pvp/cosmetics/CosmeticsCardRow.h"
+#include "pvp/cosmetics/ObjectListProperty.h"
 #include "pvp/cosmetics/PvPSalePrefabScript.h"
 #include "pvp/cosmetics/Records.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 namespace lantern {
@@ -18,8 +21,10 @@ class YoutubeRepoScript;
 /// carrying their Lego versions. Shop cards always load their pictures at once.
 class SalesGroupPrefabScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The item shop makes its groups")
     Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QList<QObject*> rows READ rows CONSTANT)
+    Q_PROPERTY(QQmlListProperty<lantern::CosmeticsCardRow> rows READ rowsList CONSTANT)
     Q_PROPERTY(double height READ height CONSTANT)
     Q_PROPERTY(bool empty READ empty CONSTANT)
 public:
@@ -43,6 +48,10 @@ public:
     [[nodiscard]] std::vector<PvPSalePrefabScript*> cards() const;
 
 private:
+    [[nodiscard]] QQmlListProperty<CosmeticsCardRow> rowsList()
+    {
+        return objectListProperty<CosmeticsCardRow>(this, m_rows);
+    }
     const PrefStore& m_prefs;
     const YoutubeRepoScript& m_videos;
     CosmeticCardContext m_cards;

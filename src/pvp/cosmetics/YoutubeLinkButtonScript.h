@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace lantern {
@@ -14,6 +15,8 @@ class YoutubeLinkParent;
 /// cosmetic's video). A tap hands the video back to the picker that made the button.
 class YoutubeLinkButtonScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The video picker makes its buttons")
     Q_PROPERTY(QString title READ title CONSTANT)
 public:
     using QObject::QObject;

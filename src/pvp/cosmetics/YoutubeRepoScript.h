@@ -2,7 +2,9 @@
 
 #include "app/Panel.h"
 #include "app/widgets/SizeHelper.h"
+#include "pvp/cosmetics/ObjectListProperty.h"
 #include "pvp/cosmetics/Records.h"
+#include "pvp/cosmetics/YoutubeLinkButtonScript.h"
 #include "pvp/cosmetics/YoutubeLinkParent.h"
 
 #include <QHash>
@@ -10,6 +12,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 #include <vector>
 
@@ -18,7 +21,6 @@ namespace lantern {
 class Device;
 class PrefStore;
 class Settings;
-class YoutubeLinkButtonScript;
 
 /// Which cosmetic has a video, and the small picker that offers a choice when there are several.
 /// Emote videos come by the emote's clean name; every other kind comes from one list per type
@@ -26,10 +28,13 @@ class YoutubeLinkButtonScript;
 /// go through a name index, so a card asks in constant time however long the lists are.
 class YoutubeRepoScript : public QObject, public YoutubeLinkParent {
     Q_OBJECT
-    Q_PROPERTY(QList<QObject*> pickerButtons READ pickerButtons NOTIFY pickerChanged)
+    QML_ELEMENT
+    QML_UNCREATABLE("The app makes the video store")
+    Q_PROPERTY(
+        QQmlListProperty<lantern::YoutubeLinkButtonScript> pickerButtons READ pickerButtonsList NOTIFY pickerChanged)
     Q_PROPERTY(double pickerWidth READ pickerWidth NOTIFY pickerChanged)
     Q_PROPERTY(double pickerHeight READ pickerHeight NOTIFY pickerChanged)
-    Q_PROPERTY(Panel* picker READ picker CONSTANT)
+    Q_PROPERTY(lantern::Panel* picker READ picker CONSTANT)
 public:
     static constexpr const char* LEAKS_KEY = "leaks";
     static constexpr const char* kBaseUrlKey = "YT_LINK_BASE_URL";
@@ -43,6 +48,9 @@ public:
     YoutubeRepoScript(
         Device& device, PrefStore& prefs, const Settings& settings, Panel* picker = nullptr, QObject* parent = nullptr);
     ~YoutubeRepoScript() override;
+
+    /// The picker's panel (given once, before any view shows it).
+    void setPicker(Panel* picker) { m_picker = picker; }
 
     /// The emote videos ("youtube"); a later entry of the same name replaces an earlier one. Also
     /// reads the link prefix from "YT_LINK_BASE_URL".
@@ -84,6 +92,10 @@ Q_SIGNALS:
     void pickerChanged();
 
 private:
+    [[nodiscard]] QQmlListProperty<YoutubeLinkButtonScript> pickerButtonsList()
+    {
+        return objectListProperty<YoutubeLinkButtonScript>(this, m_buttons);
+    }
     /// One type key's list with the first position of every name in it.
     struct TypeList {
         std::vector<SimpleYTEntry> entries;
