@@ -30,6 +30,7 @@
 #include "pvp/cosmetics/CosmeticsSearchScript.h"
 #include "pvp/cosmetics/YoutubeRepoScript.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -82,20 +83,33 @@ struct Catalogue {
     CosmeticsData minor;
     QByteArray majorJson;
     QByteArray minorJson;
+    const char* source = "generated catalogue";
 
     Catalogue()
     {
         std::mt19937 random(12);
-        major.version = 50;
-        for (int i = 0; i < kMajorItems; ++i) {
-            major.cosmetics.push_back(makeItem(i, random));
+        // The content server's catalogue of the game's real size, when it has been made
+        // (tools/datagen/scale.py); otherwise a generated one of the same size.
+        QFile scale(QStringLiteral(LANTERN_SOURCE_DIR "/tools/contentserver/content/scale/cosmetics-major.json"));
+        if (scale.open(QIODevice::ReadOnly)) {
+            if (auto doc = decodeJson<CosmeticsData>(scale.readAll())) {
+                major = std::move(*doc);
+                source = "scale catalogue";
+            }
         }
+        if (major.cosmetics.empty()) {
+            major.version = 50;
+            for (int i = 0; i < kMajorItems; ++i) {
+                major.cosmetics.push_back(makeItem(i, random));
+            }
+        }
+        const int majorCount = int(major.cosmetics.size());
         minor.version = 50;
         for (int i = 0; i < kMinorItems; ++i) {
             // Half replace major items spread over the catalogue, half are new.
-            CosmeticsResponse item = makeItem(i % 2 == 0 ? i * 37 % kMajorItems : kMajorItems + i, random);
+            CosmeticsResponse item = makeItem(i % 2 == 0 ? i * 37 % majorCount : majorCount + i, random);
             if (i % 2 == 0) {
-                item.id = major.cosmetics[size_t(i * 37 % kMajorItems)].id;
+                item.id = major.cosmetics[size_t(i * 37 % majorCount)].id;
             }
             minor.cosmetics.push_back(item);
         }
@@ -453,6 +467,7 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     Log::setEchoToStderr(false);
     benchmark::Initialize(&argc, argv);
+    std::printf("Catalogue: %s, %zu items\n", catalogue().source, catalogue().major.cosmetics.size());
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

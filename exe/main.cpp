@@ -27,6 +27,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 
 using namespace lantern;
 
@@ -52,9 +53,13 @@ bool applySettings(const AppOptions& options, Settings& settings, QString* error
             *error = QStringLiteral("Unknown setting in --set %1").arg(pair);
             return false;
         }
-        settings.set(pair.left(eq), pair.mid(eq + 1));
+        QString why;
+        if (!settings.apply(pair.left(eq), pair.mid(eq + 1), &why)) {
+            *error = QStringLiteral("%1 in --set %2").arg(why, pair);
+            return false;
+        }
     }
-    return true;
+    return settings.checkExpansions(error);
 }
 
 // After start-up: the requested mode and panel, the screenshot, the timed quit.
@@ -70,13 +75,20 @@ void runAutomation(App& app, const AppOptions& options, QQmlApplicationEngine& e
         poll->stop();
         poll->deleteLater();
         if (options.startupProbe) {
-            // The main screen's first frame: the next frame the window draws.
+            // The main screen's first frame: the next frame the window draws. For the start-up
+            // benchmark the resident memory goes with it, and again once start-up has settled, a
+            // second later, when everything the main screen loads at start has been loaded.
             auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
-            QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
-                // The resident memory at that frame goes with it, for the start-up benchmark.
+            auto first = std::make_shared<QMetaObject::Connection>();
+            *first = QObject::connect(window, &QQuickWindow::frameSwapped, &app, [first, &app] {
+                QObject::disconnect(*first);
                 std::printf("FIRST_MENU_FRAME %lld\n", static_cast<long long>(residentBytes()));
                 std::fflush(stdout);
-                QCoreApplication::exit(0);
+                QTimer::singleShot(1000, &app, [] {
+                    std::printf("SETTLED %lld\n", static_cast<long long>(residentBytes()));
+                    std::fflush(stdout);
+                    QCoreApplication::exit(0);
+                });
             });
             window->update();
             return;
@@ -141,7 +153,7 @@ int main(int argc, char* argv[])
     SystemClock clock;
     QtScheduler scheduler;
     QtHttpClient http(
-        settings.getInt(QStringLiteral("httpTimeoutMs")), settings.get(QStringLiteral("httpMaxBytes")).toLongLong());
+        int(settings.getInt(QStringLiteral("httpTimeoutMs"))), settings.getInt(QStringLiteral("httpMaxBytes")));
     PrefStore prefs(QDir(dataDir).filePath(QStringLiteral("prefs.sqlite")));
     FileStore files(dataDir);
     DesktopDevice device;
@@ -163,6 +175,11 @@ int main(int argc, char* argv[])
     auto engine = loadUi(app);
     if (engine->rootObjects().isEmpty()) {
         return fail(QStringLiteral("The main view failed to load"));
+    }
+    if (options.windowSize.isValid()) {
+        if (auto* window = qobject_cast<QQuickWindow*>(engine->rootObjects().first())) {
+            window->resize(options.windowSize);
+        }
     }
     scheduler.startFrames(SettingsScript::kTargetFrameRate);
     app.shell().loading().start();

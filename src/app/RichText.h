@@ -26,6 +26,13 @@ public:
     /// The display font that the "<font=...>" tag names map to.
     static constexpr const char* kDisplayFamily = "DejaVu Sans Condensed";
 
+    /// The font sizes a size tag can ask for, in pixels; anything outside is clamped into it and a
+    /// size that is no number at all reads as the default.
+    static constexpr double kMinPx = 1.0;
+    static constexpr double kMaxPx = 400.0;
+    static constexpr double kDefaultPx = 40.0;
+    [[nodiscard]] static double clampPx(double px);
+
     /// `basePx` is the size that relative size tags are measured from.
     [[nodiscard]] static QString toHtml(const QString& text, double basePx = 40.0);
     /// The text with every tag removed (for measuring and plain labels).

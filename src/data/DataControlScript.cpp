@@ -235,7 +235,7 @@ std::shared_ptr<const void> DataControlScript::loadArraySet(const QString& set)
     const DataSetCodec& codec = *it->second.codec;
     QString error;
     if (const auto text = FileStore::readResource(set)) {
-        if (auto decoded = codec.decode(*text, &error)) {
+        if (auto decoded = codec.decode(*text, &error, set)) {
             return decoded->payload;
         }
     } else {

@@ -5,25 +5,28 @@ namespace lantern {
 DataSetCodec DataSetCodec::unclaimed(Shape shape)
 {
     return { shape, typeid(void),
-        [shape](const QByteArray& text, QString* error) -> std::optional<DecodedSet> {
-            try {
-                const auto j = nlohmann::json::parse(text.constBegin(), text.constEnd());
-                DecodedSet set;
-                set.version = j.value("version", qint32(0));
-                if (shape == Shape::List && j.contains("data") && !j.at("data").is_array()) {
+        [shape](const QByteArray& text, QString* error, const QString& source) -> std::optional<DecodedSet> {
+            // The version follows the one decoding policy (a value that is not a 32-bit integer
+            // counts as absent); the shape is checked on the parsed tree.
+            jsondecode::DecodeReport dropped;
+            const auto doc = decodeJson<jsondecode::VersionOnly>(text, error, source, &dropped);
+            if (!doc) {
+                return std::nullopt;
+            }
+            jsondecode::logDropped(source, dropped);
+            if (shape == Shape::List) {
+                const auto j = nlohmann::json::parse(text.constBegin(), text.constEnd(), nullptr, false);
+                if (j.is_object() && j.contains("data") && !j.at("data").is_array()) {
                     if (error) {
                         *error = QStringLiteral("type must be array, but is ")
                             + QString::fromUtf8(j.at("data").type_name());
                     }
                     return std::nullopt;
                 }
-                return set;
-            } catch (const nlohmann::json::exception& e) {
-                if (error) {
-                    *error = QString::fromUtf8(e.what());
-                }
-                return std::nullopt;
             }
+            DecodedSet set;
+            set.version = doc->usable ? doc->version : 0;
+            return set;
         },
         [] { return std::shared_ptr<const void>(); } };
 }

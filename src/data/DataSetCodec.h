@@ -29,8 +29,9 @@ struct DataSetCodec {
     Shape shape = Shape::List;
     /// The payload type: std::vector<T> for lists and arrays, T for single records and documents.
     std::type_index payload = typeid(void);
-    /// Reads one copy; nothing, with the reason, when it does not decode.
-    std::function<std::optional<DecodedSet>(const QByteArray& text, QString* error)> decode;
+    /// Reads one copy; nothing, with the reason, when it does not decode. `source` names the copy
+    /// in the log line about members dropped for their type.
+    std::function<std::optional<DecodedSet>(const QByteArray& text, QString* error, const QString& source)> decode;
     /// What a set whose shipped copy is unusable hands over: an empty list or a default record.
     std::function<std::shared_ptr<const void>()> empty;
 
@@ -54,8 +55,8 @@ struct DataSetCodec {
     template <class T> [[nodiscard]] static DataSetCodec array()
     {
         return { Shape::Array, typeid(std::vector<T>),
-            [](const QByteArray& text, QString* error) -> std::optional<DecodedSet> {
-                auto list = JSONUtil::getJsonArray<T>(text, error);
+            [](const QByteArray& text, QString* error, const QString& source) -> std::optional<DecodedSet> {
+                auto list = JSONUtil::getJsonArray<T>(text, error, source);
                 if (!list) {
                     return std::nullopt;
                 }
@@ -72,8 +73,8 @@ private:
     template <class Doc, class Payload, class Take> static DataSetCodec make(Shape shape, Take take)
     {
         return { shape, typeid(Payload),
-            [take](const QByteArray& text, QString* error) -> std::optional<DecodedSet> {
-                std::optional<Doc> doc = decodeJson<Doc>(text, error);
+            [take](const QByteArray& text, QString* error, const QString& source) -> std::optional<DecodedSet> {
+                std::optional<Doc> doc = decodeJson<Doc>(text, error, source);
                 if (!doc) {
                     return std::nullopt;
                 }

@@ -6,29 +6,6 @@
 #include <optional>
 #include <vector>
 
-// A text member that may be absent: absent or null reads as no value, so the reader can tell a
-// missing member from an empty one and fill in a default that is only known at run time.
-namespace nlohmann {
-template <> struct adl_serializer<std::optional<QString>> {
-    static void to_json(json& j, const std::optional<QString>& value)
-    {
-        if (value) {
-            j = value->toStdString();
-        } else {
-            j = nullptr;
-        }
-    }
-    static void from_json(const json& j, std::optional<QString>& value)
-    {
-        if (j.is_null()) {
-            value.reset();
-        } else {
-            value = QString::fromStdString(j.get<std::string>());
-        }
-    }
-};
-} // namespace nlohmann
-
 namespace lantern {
 
 /// The newest app version per platform, as dot-separated numbers ("3.4.1").

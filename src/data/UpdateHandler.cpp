@@ -150,7 +150,7 @@ void UpdateHandler::Processjson(const QByteArray& text)
     addToLog(QStringLiteral("Master Descriptor Found for ") + channel());
 
     QString error;
-    const auto parsed = decodeJson<MasterDescriptor>(text, &error);
+    const auto parsed = decodeJson<MasterDescriptor>(text, &error, QStringLiteral("master descriptor"));
     if (!parsed) {
         setVersionText(QStringLiteral("Unable to load Master Descriptor"));
         debug(QStringLiteral("Error Getting Descriptor: ") + error);
@@ -307,7 +307,7 @@ QCoro::Task<> UpdateHandler::getEmoteMasterDescriptor()
 void UpdateHandler::ProcessEmoteMasterjson(const QByteArray& text)
 {
     QString error;
-    const auto desc = decodeJson<EmoteMasterDescriptor>(text, &error);
+    const auto desc = decodeJson<EmoteMasterDescriptor>(text, &error, QStringLiteral("video-list descriptor"));
     if (!desc) {
         setLogOverride(QStringLiteral("Unable to load Emote Master Descriptor"));
         debug(QStringLiteral("Error Getting Descriptor: ") + error);
@@ -335,7 +335,7 @@ QCoro::Task<> UpdateHandler::geCosmeticsVersion()
         co_return;
     }
     QString error = response.error;
-    const auto versions = response.ok() ? decodeJson<CosmeticsVersion>(response.body, &error) : std::nullopt;
+    const auto versions = response.ok() ? decodeJson<CosmeticsVersion>(response.body, &error, QStringLiteral("cosmetics version")) : std::nullopt;
     if (!versions) {
         addToLog(QStringLiteral("Unable to load Cosmetics Version: ") + error);
         co_return;
@@ -390,8 +390,16 @@ bool UpdateHandler::usableFileName(const FileDescriptor& file)
 
 bool UpdateHandler::writeDataFile(const QString& name, const QByteArray& body)
 {
-    // Atomic replace: a failed write leaves the old file, and the set in use is not reloaded.
+    // A body that arrived whole but is no usable data file (cut short, an error page, a version
+    // out of range) would replace a good copy with one the store falls back from: keep the old.
     QString error;
+    if (!documentVersion(body, &error)) {
+        debug(QStringLiteral("Downloaded file ") + name + QStringLiteral(" does not decode: ") + error);
+        addToLog(QStringLiteral("Error Downloading File ") + name + QStringLiteral(" : the file does not decode (")
+            + error + QStringLiteral("), the copy in use stays"));
+        return false;
+    }
+    // Atomic replace: a failed write leaves the old file, and the set in use is not reloaded.
     if (m_files.write(QStringLiteral("data/") + name, body, &error)) {
         return true;
     }

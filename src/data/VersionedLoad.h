@@ -38,7 +38,7 @@ template <class Doc> struct VersionedLoadResult {
 /// Loads one versioned document (a `DataHolder<T>` or any document with a top-level `version`
 /// member, such as the cosmetics documents): the shipped copy ":/Data/<name>" against the
 /// persisted copy "data/<name>", where the persisted one wins only with a strictly higher
-/// version. `decode(text, &error)` reads one copy into a `Doc` that has a `version` member, or
+/// version. `decode(text, &error, source)` reads one copy into a `Doc` that has a `version` member, or
 /// gives nothing with the reason; the data store passes a decoder chosen at run time. Writes no
 /// log of its own; callers decide which lines their users see.
 template <class Doc, class Decode>
@@ -52,7 +52,7 @@ template <class Doc, class Decode>
 
     QString error;
     if (const auto shippedText = FileStore::readResource(shippedDataPath(fileName))) {
-        if (std::optional<Doc> shipped = decode(*shippedText, &error)) {
+        if (std::optional<Doc> shipped = decode(*shippedText, &error, shippedDataPath(fileName))) {
             result.document = std::move(*shipped);
         } else {
             result.shippedError = error;
@@ -72,7 +72,7 @@ template <class Doc, class Decode>
         result.persistedError = error.isEmpty() ? QStringLiteral("Could not read ") + persistedPath : error;
         return result;
     }
-    std::optional<Doc> persisted = decode(*persistedText, &error);
+    std::optional<Doc> persisted = decode(*persistedText, &error, persistedPath);
     if (!persisted) {
         result.persistedError = error;
         return result;
@@ -90,7 +90,9 @@ template <class Doc>
 [[nodiscard]] VersionedLoadResult<Doc> loadVersioned(const FileStore& files, const QString& fileName)
 {
     return loadVersionedWith<Doc>(
-        files, fileName, [](const QByteArray& text, QString* error) { return decodeJson<Doc>(text, error); });
+        files, fileName, [](const QByteArray& text, QString* error, const QString& source) {
+            return decodeJson<Doc>(text, error, source);
+        });
 }
 
 } // namespace lantern

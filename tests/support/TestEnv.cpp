@@ -80,6 +80,17 @@ App& LanternTest::makeApp()
     return *app;
 }
 
+qint64 LanternTest::stampOf(const QString& url, const QString& marker)
+{
+    const auto at = url.lastIndexOf(marker);
+    if (at < 0) {
+        return -1;
+    }
+    bool ok = false;
+    const qint64 stamp = url.mid(at + marker.size()).toLongLong(&ok);
+    return ok ? stamp : -1;
+}
+
 QByteArray LanternTest::fixture(const QString& name)
 {
     QFile f(QStringLiteral(LANTERN_TEST_DATA_DIR "/") + name);

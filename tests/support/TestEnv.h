@@ -101,6 +101,8 @@ protected:
     App& makeApp();
     /// Reads a test fixture under tests/data.
     [[nodiscard]] static QByteArray fixture(const QString& name);
+    /// The tick stamp after `marker` ("?t=") in `url`, or -1 when it has none.
+    [[nodiscard]] static qint64 stampOf(const QString& url, const QString& marker = QStringLiteral("?t="));
 
     LogCapture log;
     QTemporaryDir dir;

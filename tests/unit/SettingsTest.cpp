@@ -69,11 +69,101 @@ TEST_F(SettingsTest, ASettingsFileOverridesAndUnknownKeysAreRefused)
     EXPECT_EQ(s.get(QStringLiteral("shopApiKey")), QStringLiteral("k-123")) << "a refused file changes nothing";
 }
 
-TEST_F(SettingsTest, AReferenceCycleDoesNotHang)
+TEST_F(SettingsTest, AReferenceCycleIsRefusedAndReadsEmpty)
 {
     Settings s;
     s.set(QStringLiteral("contentRoot"), QStringLiteral("${contentBaseUrl}"));
-    EXPECT_NO_FATAL_FAILURE((void)s.get(QStringLiteral("contentBaseUrl")));
+    EXPECT_TRUE(s.get(QStringLiteral("contentBaseUrl")).isEmpty());
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("Setting \"contentBaseUrl\" not used: references nested more than 8 deep")));
+    QString error;
+    EXPECT_FALSE(s.checkExpansions(&error));
+    EXPECT_TRUE(error.contains(QLatin1String("in a cycle"))) << error.toStdString();
+}
+
+TEST_F(SettingsTest, ASettingsFileThatExpandsWithoutBoundIsRefusedWithAClearError)
+{
+    // Each value repeats the one before it 40 times: about 40^8 characters if expanded fully.
+    QByteArray text = "{";
+    const char* keys[] = { "contentRoot", "secondServerRoot", "statsRoot", "shopRoot", "webRoot", "storageRoot",
+        "cdnRoot", "contentBaseUrl" };
+    for (size_t i = 0; i < std::size(keys); ++i) {
+        QByteArray value = i == 0 ? QByteArray("x") : QByteArray();
+        for (int r = 0; i > 0 && r < 40; ++r) {
+            value += "${" + QByteArray(keys[i - 1]) + "}";
+        }
+        text += (i ? ", \"" : "\"") + QByteArray(keys[i]) + "\": \"" + value + "\"";
+    }
+    text += "}";
+    const QString path = dir.filePath(QStringLiteral("bomb.json"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+    f.close();
+
+    Settings s;
+    const QString before = s.get(QStringLiteral("llamaUrl"));
+    QString error;
+    EXPECT_FALSE(s.loadFile(path, &error));
+    EXPECT_TRUE(error.contains(QLatin1String("expands past 4096 characters"))) << error.toStdString();
+    EXPECT_EQ(s.get(QStringLiteral("llamaUrl")), before) << "a refused file changes nothing";
+
+    s.set(QStringLiteral("webRoot"), QString::fromLatin1(QByteArray(2000, 'w')));
+    s.set(QStringLiteral("webBaseUrl"), QStringLiteral("${webRoot}${webRoot}${webRoot}"));
+    EXPECT_TRUE(s.get(QStringLiteral("historyUrl")).isEmpty());
+}
+
+TEST_F(SettingsTest, NumericSettingsTakeWholeNumbersInTheirRange)
+{
+    const struct {
+        const char* key;
+        const char* value;
+        bool ok;
+    } cases[] = {
+        { "httpTimeoutMs", "20000", true },
+        { "httpTimeoutMs", " 1500 ", true },
+        { "httpTimeoutMs", "abc", false },
+        { "httpTimeoutMs", "0", false },
+        { "httpTimeoutMs", "", false },
+        { "httpTimeoutMs", "2.5", false },
+        { "httpTimeoutMs", "99999999999999999999", false },
+        { "httpMaxBytes", "-1", false },
+        { "httpMaxBytes", "1048576", true },
+        { "missionsStartTab", "2", true },
+        { "missionsStartTab", "3", false },
+        { "imageDebugLog", "yes", false },
+        { "shopApiKey", "anything at all", true },
+        { "noSuchSetting", "1", false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+        Settings s;
+        const QString before = s.get(QString::fromLatin1(c.key));
+        QString error;
+        EXPECT_EQ(s.apply(QString::fromLatin1(c.key), QString::fromLatin1(c.value), &error), c.ok);
+        EXPECT_EQ(error.isEmpty(), c.ok) << error.toStdString();
+        if (!c.ok) {
+            EXPECT_TRUE(error.contains(QString::fromLatin1(c.key)));
+            EXPECT_EQ(s.get(QString::fromLatin1(c.key)), before);
+        }
+    }
+    Settings s;
+    QString error;
+    ASSERT_FALSE(s.apply(QStringLiteral("httpTimeoutMs"), QStringLiteral("abc"), &error));
+    EXPECT_EQ(error, QStringLiteral("Setting \"httpTimeoutMs\" takes a whole number from 100 to 600000, not \"abc\""));
+    EXPECT_EQ(s.getInt(QStringLiteral("httpTimeoutMs")), 20000);
+    s.set(QStringLiteral("httpTimeoutMs"), QStringLiteral("abc"));
+    EXPECT_EQ(s.getInt(QStringLiteral("httpTimeoutMs")), 20000) << "an unchecked bad value reads as the default";
+
+    const QString path = dir.filePath(QStringLiteral("n.json"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"({"shopApiKey": "k", "httpMaxBytes": -1})");
+    f.close();
+    EXPECT_FALSE(s.loadFile(path, &error));
+    EXPECT_TRUE(error.startsWith(QLatin1String("Setting \"httpMaxBytes\" takes a whole number")))
+        << error.toStdString();
+    EXPECT_TRUE(s.get(QStringLiteral("shopApiKey")).isEmpty());
 }
 
 TEST(AppOptions, ParsesTheDesktopOptions)
@@ -95,6 +185,14 @@ TEST(AppOptions, ParsesTheDesktopOptions)
         { QStringLiteral("app"), QStringLiteral("--quit-after"), QStringLiteral("soon") }, o, &error));
     EXPECT_FALSE(
         AppOptions::parse({ QStringLiteral("app"), QStringLiteral("--mode"), QStringLiteral("both") }, o, &error));
+    ASSERT_TRUE(AppOptions::parse(
+        { QStringLiteral("app"), QStringLiteral("--window-size"), QStringLiteral("360x640") }, o, &error));
+    EXPECT_EQ(o.windowSize, QSize(360, 640));
+    for (const char* bad : { "360", "360x", "x640", "0x640", "360x640x2", "wide" }) {
+        EXPECT_FALSE(AppOptions::parse(
+            { QStringLiteral("app"), QStringLiteral("--window-size"), QString::fromLatin1(bad) }, o, &error))
+            << bad;
+    }
 }
 
 TEST_F(SettingsTest, FileStoreRefusesPathsOutsideItsRootAndReplacesAtomically)

@@ -234,7 +234,7 @@ QCoro::Task<> QELController::loadLlama()
 bool QELController::ProcessLlamajson(const QByteArray& text)
 {
     QString error;
-    const auto llama = decodeJson<QELLlama>(text, &error);
+    const auto llama = decodeJson<QELLlama>(text, &error, QStringLiteral("daily llama"));
     if (!llama) {
         logLine(QStringLiteral("Unable to read the daily llama: ") + error);
         setLogText(QStringLiteral("ERROR: ") + error);
@@ -248,7 +248,7 @@ bool QELController::ProcessLlamajson(const QByteArray& text)
 bool QELController::Processjson(const QByteArray& data, bool cached)
 {
     QString error;
-    const auto response = decodeJson<MissionsResponse>(data, &error);
+    const auto response = decodeJson<MissionsResponse>(data, &error, QStringLiteral("mission feed"));
     if (!response) {
         logLine(QStringLiteral("Unable to read the mission feed: ") + error);
         setLogText(QStringLiteral("ERROR: ") + error);

@@ -95,12 +95,6 @@ void CosmeticsListScript::setUpcomingData(UpcomingData upcoming)
     m_catalogue.setUpcomingData(std::move(upcoming));
 }
 
-void CosmeticsListScript::setCatalogue(const CosmeticsCatalogue& catalogue)
-{
-    m_catalogue = catalogue;
-    catalogueReplaced();
-}
-
 void CosmeticsListScript::catalogueReplaced()
 {
     // Lists already shown keep the snapshot they were built from until they are built again.
@@ -209,7 +203,10 @@ void CosmeticsListScript::clearUpcoming()
     m_upcomingRows.clear();
     m_upcomingHeight = 0;
     Q_EMIT upcomingChanged();
-    qDeleteAll(old);
+    // Later, so views still showing the old rows let them go first.
+    for (QObject* row : old) {
+        row->deleteLater();
+    }
 }
 
 void CosmeticsListScript::ShowLeaked()

@@ -74,8 +74,6 @@ public:
     void setMajorData(CosmeticsData major);
     void setMinorData(CosmeticsData minor);
     void setUpcomingData(UpcomingData upcoming);
-    /// Takes over a catalogue merged elsewhere, all three documents at once.
-    void setCatalogue(const CosmeticsCatalogue& catalogue);
     /// The merged catalogue.
     [[nodiscard]] const CosmeticsData& GetData() const { return m_catalogue.data(); }
     /// The merged catalogue's items as one shared snapshot, replaced whenever the catalogue is.

@@ -255,7 +255,8 @@ void QELPvPSalesScript::setContent(QList<QObject*> groups, bool visible)
     Q_EMIT contentChanged();
     for (QObject* group : old) {
         if (!m_groups.contains(group)) {
-            delete group;
+            // Later, so views still showing the old group let it go first.
+            group->deleteLater();
         }
     }
 }

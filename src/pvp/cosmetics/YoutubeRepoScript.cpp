@@ -167,7 +167,10 @@ void YoutubeRepoScript::clearContent()
     const QList<QObject*> old = m_buttons;
     m_buttons.clear();
     Q_EMIT pickerChanged();
-    qDeleteAll(old);
+    // Later, so the picker's view lets the old buttons go first.
+    for (QObject* button : old) {
+        button->deleteLater();
+    }
 }
 
 YoutubeLinkButtonScript* YoutubeRepoScript::addButton()

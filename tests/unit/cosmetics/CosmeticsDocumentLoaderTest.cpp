@@ -41,9 +41,11 @@ TEST_F(CosmeticsDocumentLoaderTest, ChoosesLikeTheFullLoadForEveryKindOfPersiste
         { "newer copy", document(shipped + 1, oneItem), true, false },
         { "same version", document(shipped, oneItem), false, false },
         { "older copy", document(shipped - 1, oneItem), false, false },
-        { "newer copy with a member of the wrong type", document(shipped + 1, R"([{"id": 5}])"), false, true },
+        // A member of the wrong type keeps its initial value; the copy still loads.
+        { "newer copy with a member of the wrong type", document(shipped + 1, R"([{"id": 5}])"), true, false },
         { "not JSON at all", QByteArray("<html>502</html>"), false, true },
-        { "version as text", QByteArray(R"({"version": "99", "cosmetics": []})"), false, true },
+        // A version of the wrong type reads as none, so the copy loses.
+        { "version as text", QByteArray(R"({"version": "99", "cosmetics": []})"), false, false },
         { "cut off after the version", document(shipped + 1, R"([{"id": "p1")"), false, true },
     };
     for (const Case& c : cases) {
@@ -65,14 +67,14 @@ TEST_F(CosmeticsDocumentLoaderTest, ChoosesLikeTheFullLoadForEveryKindOfPersiste
 
 TEST_F(CosmeticsDocumentLoaderTest, AnOlderPersistedCopyIsNotDecoded)
 {
-    // Broken beyond its version: the full load decodes it and reports the fault; the quick load
-    // sees that it loses and never reads further.
+    // Faulty beyond its version: the full load decodes it and reports the member it ignored; the
+    // quick load sees that it loses and never reads further.
     persist(document(shippedVersion() - 1, R"([{"id": 5}])"));
     const auto quick = loadWinningCopy<CosmeticsData>(*files, QString::fromLatin1(kSet));
-    const auto full = loadVersioned<CosmeticsData>(*files, QString::fromLatin1(kSet));
     EXPECT_FALSE(quick.persisted);
-    EXPECT_TRUE(quick.persistedError.isEmpty());
-    EXPECT_FALSE(full.persistedError.isEmpty());
+    EXPECT_FALSE(log.contains(QStringLiteral("of the wrong type"))) << "the losing copy was decoded";
+    const auto full = loadVersioned<CosmeticsData>(*files, QString::fromLatin1(kSet));
+    EXPECT_TRUE(log.contains(QStringLiteral("of the wrong type")));
     EXPECT_EQ(quick.document.cosmetics.size(), full.document.cosmetics.size());
 }
 

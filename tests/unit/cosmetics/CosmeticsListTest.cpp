@@ -274,21 +274,6 @@ TEST_F(CosmeticsListTest, UpcomingRowsHoldThreeCardsAndTheContentFitsThem)
     EXPECT_EQ(list.upcomingRows().size(), 3) << "rebuilt, not added to";
 }
 
-TEST_F(CosmeticsListTest, ACatalogueMergedElsewhereReplacesTheSnapshotTheViewsList)
-{
-    major({ cosmetic("a"), cosmetic("b") });
-    const auto before = list.items();
-    const quint64 revision = list.revision();
-    CosmeticsCatalogue merged;
-    CosmeticsData d;
-    d.cosmetics = { cosmetic("x") };
-    merged.setMajorData(d);
-    list.setCatalogue(merged);
-    EXPECT_GT(list.revision(), revision);
-    EXPECT_EQ(list.catalogueCount(), 1);
-    EXPECT_EQ(before->size(), 2u) << "a list already shown keeps its snapshot";
-}
-
 TEST_F(CosmeticsListTest, TheProviderLinkIsASetting)
 {
     settings.set(QStringLiteral("shopProviderPageUrl"), QStringLiteral("https://provider.test/"));

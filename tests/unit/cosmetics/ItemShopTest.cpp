@@ -241,7 +241,7 @@ TEST_F(ItemShopTest, FailuresSayWhatHappenedAndLeaveNoGroups)
             QStringLiteral("ERROR: The item shop answered with status 401. Invalid API key."), 1 },
         { "not JSON", [&] { http.respond(url, "<html>busy</html>"); },
             QStringLiteral("ERROR: The item shop sent an answer that could not be read."), 0 },
-        { "wrong shape", [&] { http.respond(url, R"({"status": 200, "data": {"sections": 5}})"); },
+        { "a list that is not one", [&] { http.respond(url, R"([{"status": 200}])"); },
             QStringLiteral("ERROR: The item shop sent an answer that could not be read."), 0 },
     };
     for (const Case& c : cases) {

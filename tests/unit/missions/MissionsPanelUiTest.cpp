@@ -103,7 +103,8 @@ TEST_F(MissionsPanelUiTest, ListsTabsFiltersAndRefreshWorkByTouch)
     // Filled, open and slid fully into view.
     ASSERT_TRUE(spinUntil([&] {
         return c->alerts().count() == 11 && panel->isOpen() && shown("missionTabs")
-            && shown("missionTabs")->mapToScene({ 0, 0 }).x() < 20 && shown("missionList");
+            && shown("missionTabs")->mapToScene({ 0, 0 }).x() < 20 && shown("missionList") && shown("missionStatus")
+            && shown("llamaTitle");
     }));
     EXPECT_EQ(shown("missionList")->property("count").toInt(), c->alerts().count());
     EXPECT_EQ(shown("missionStatus")->property("text").toString().toStdString(), "Last update: 10:00:00");

@@ -147,7 +147,8 @@ TEST_F(QELControllerTest, OpeningFetchesOnlyWhenTheLastFreshResponseIsOlderThan5
     const auto request
         = std::find_if(http.requests().begin(), http.requests().end(), [](const auto& r) { return r.path() == kFeed; });
     ASSERT_NE(request, http.requests().end());
-    EXPECT_EQ(request->url, kFeed + QStringLiteral("?t=") + QString::number(Clock::ticksOf(time.now())));
+    EXPECT_TRUE(request->url.startsWith(kFeed + QStringLiteral("?t="))) << request->url.toStdString();
+    EXPECT_GE(stampOf(request->url), Clock::ticksOf(time.now()));
 
     time.advance(10 * kMinute);
     c->refreshAndOpen();
@@ -293,6 +294,28 @@ TEST_F(QELControllerTest, GroupMissionsWithoutAlertsIgnoreTheMissionRewardToggle
     EXPECT_EQ(c->groupMissions(), 3);
 }
 
+TEST_F(QELControllerTest, AWronglyTypedMemberOfOneMissionKeepsEveryOtherMission)
+{
+    auto wrongType = mission("Clear the Hollows", "MiniBossCategory", 30, "", "Storm Shard x 12");
+    wrongType["missionType"] = 12;
+    auto wrongLevel = mission("Chart the Fjord", "MiniBossCategory", 40, "", "Storm Shard x 14");
+    wrongLevel["powerLevel"] = "40";
+    net.respond(kFeed,
+        oneZoneFeed("Twine Peaks",
+            { mission("Hold the Beacon", "MiniBossCategory", 70, "", "Storm Shard x 10"), wrongType, wrongLevel }));
+    c->refresh();
+    EXPECT_EQ(c->statusText().toStdString(), "Last update: 10:00:00");
+    EXPECT_EQ(c->totalAlerts(), 3);
+    // The mission without its level sorts first (level 0, shown as "--"); the one without a type
+    // still shows.
+    EXPECT_EQ(lines(c->alerts()),
+        Lines({ "Twine Peaks (Expires in 2 hours, 0 minutes)", "card Storm Shard x 14 | --", "card Storm Shard x 12 | 30",
+            "card Storm Shard x 10 | 70" }));
+    EXPECT_TRUE(log.has(QStringLiteral("mission feed: ignored 2 member(s) of the wrong type: "
+                                       "/zones[0]/specialMissions[1]/missionType, /zones[0]/specialMissions[2]/powerLevel")))
+        << log.texts().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(QELControllerTest, AZoneWhoseAlertsAreAllFilteredKeepsItsHeader)
 {
     prefs->setInt(QStringLiteral("FILTER_REWARD_SHARDS"), 0);
@@ -369,7 +392,7 @@ TEST_F(QELControllerTest, StatusLinesAreCutTo150Characters)
 TEST_F(QELControllerTest, AMalformedFeedShowsAnErrorAndTheNextRefreshFetchesAtOnce)
 {
     for (const QByteArray& body : { fixture(QStringLiteral("missions/feed-truncated.json")),
-             QByteArray(R"({"zones": [{"zoneName": "Stonewood", "specialMissions": [{"powerLevel": "high"}]}]})") }) {
+             QByteArray(R"([{"zoneName": "Stonewood", "specialMissions": []}])") }) {
         net.respond(kFeed, body);
         c->refresh();
         EXPECT_TRUE(c->statusText().startsWith(QStringLiteral("ERROR: "))) << c->statusText().toStdString();

@@ -5,7 +5,8 @@ import Lantern.Widgets
 // The view of a ListManager: a scrolling content as high as all rows, with only the manager's
 // row views in it, each placed at the row it stands for. `rowDelegate` shows one row view; it
 // sees `view` (the row view object) and `rowIndex`. Or `rowSource` names a QML file whose root
-// declares `required property <row view type> view`, so the row is typed.
+// declares `required property <row view type> modelData`, as a Repeater's delegate would, so the
+// row is typed.
 Flickable {
     id: list
     required property ListManager manager
@@ -43,7 +44,7 @@ Flickable {
         onItemAdded: (index, item) => {
             const loader = item as Loader
             if (list.rowSource.toString() !== "")
-                loader.setSource(list.rowSource, { "view": list.manager.viewAt(index) })
+                loader.setSource(list.rowSource, { "modelData": list.manager.viewAt(index) })
             else
                 loader.sourceComponent = list.rowDelegate
         }

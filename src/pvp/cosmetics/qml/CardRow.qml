@@ -1,22 +1,20 @@
 import QtQuick
 import Lantern.Cosmetics
 
-// A row of up to three cosmetic cards, centred.
+// A row of up to three cosmetic cards, centred: a delegate of the recycling list's rows and of
+// the lists of rows.
 Item {
     id: root
-    required property CosmeticsCardRow row
-    width: row.rowWidth
-    height: row.rowHeight
+    required property CosmeticsCardRow modelData
+    implicitWidth: modelData.rowWidth
+    implicitHeight: modelData.rowHeight
 
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        spacing: (root.row.rowWidth - 3 * root.row.cardWidth) / 2
+        spacing: (root.modelData.rowWidth - 3 * root.modelData.cardWidth) / 2
         Repeater {
-            model: root.row.cards
-            delegate: CosmeticCard {
-                required property PvPSalePrefabScript modelData
-                card: modelData
-            }
+            model: root.modelData.cards
+            delegate: CosmeticCard {}
         }
     }
 }

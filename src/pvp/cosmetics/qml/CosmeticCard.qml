@@ -7,20 +7,20 @@ import Lantern.Shell
 // not colours). A tap loads a waiting icon or opens the detail dialog.
 Item {
     id: root
-    required property PvPSalePrefabScript card
-    width: card.cardWidth
-    height: card.cardHeight
-    visible: card.visible
+    required property PvPSalePrefabScript modelData
+    width: modelData.cardWidth
+    height: modelData.cardHeight
+    visible: modelData.visible
 
     Accessible.role: Accessible.Button
-    Accessible.name: card.title + (card.priceText !== "" ? ", " + card.priceText : "")
-        + (card.bannerVisible ? ", " + card.bannerText : "")
-        + (card.legoBadge ? ", with Lego style" : "") + (card.videoBadge ? ", has video" : "")
-    Accessible.onPressAction: card.clicked()
+    Accessible.name: modelData.title + (modelData.priceText !== "" ? ", " + modelData.priceText : "")
+        + (modelData.bannerVisible ? ", " + modelData.bannerText : "")
+        + (modelData.legoBadge ? ", with Lego style" : "") + (modelData.videoBadge ? ", has video" : "")
+    Accessible.onPressAction: modelData.clicked()
 
     Image {
         anchors.fill: parent
-        source: root.card.backgroundSource
+        source: root.modelData.backgroundSource
         fillMode: Image.Stretch
         asynchronous: true
     }
@@ -31,12 +31,12 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width - 20
         height: width
-        source: root.card.imageSource
+        source: root.modelData.imageSource
         fillMode: Image.PreserveAspectFit
         asynchronous: true
     }
     Rectangle {
-        visible: root.card.bannerVisible
+        visible: root.modelData.bannerVisible
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.margins: 8
@@ -48,7 +48,7 @@ Item {
             id: banner
             anchors.centerIn: parent
             width: parent.width - 16
-            text: root.card.bannerText
+            text: root.modelData.bannerText
             textFormat: Text.PlainText
             color: "#1b1b1b"
             font.pixelSize: 26
@@ -62,8 +62,8 @@ Item {
         anchors.right: parent.right
         anchors.margins: 8
         spacing: 6
-        CardBadge { visible: root.card.legoBadge; text: "LEGO" }
-        CardBadge { visible: root.card.videoBadge; text: "\u25B6 Video" }
+        CardBadge { visible: root.modelData.legoBadge; text: "LEGO" }
+        CardBadge { visible: root.modelData.videoBadge; text: "\u25B6 Video" }
     }
     Rectangle {
         anchors.left: parent.left
@@ -77,7 +77,7 @@ Item {
             anchors.right: parent.right
             anchors.margins: 8
             height: 70
-            text: root.card.title
+            text: root.modelData.title
             textFormat: Text.PlainText
             color: Theme.text
             font.family: Theme.displayFont
@@ -96,14 +96,14 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 8
             Image {
-                visible: root.card.priceIconVisible
+                visible: root.modelData.priceIconVisible
                 width: 40
                 height: 40
-                source: root.card.priceIconSource
+                source: root.modelData.priceIconSource
                 fillMode: Image.PreserveAspectFit
             }
             Text {
-                text: root.card.priceText
+                text: root.modelData.priceText
                 textFormat: Text.PlainText
                 color: Theme.accent
                 font.pixelSize: Theme.fontSmall
@@ -121,6 +121,6 @@ Item {
     MouseArea {
         id: tap
         anchors.fill: parent
-        onClicked: root.card.clicked()
+        onClicked: root.modelData.clicked()
     }
 }

@@ -13,7 +13,7 @@ Item {
     RecyclingList {
         anchors.fill: parent
         manager: root.grid.list
-        rowSource: Qt.resolvedUrl("GridRow.qml")
+        rowSource: Qt.resolvedUrl("CardRow.qml")
     }
     Text {
         anchors.centerIn: parent

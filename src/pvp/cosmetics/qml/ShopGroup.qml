@@ -32,9 +32,7 @@ Column {
     Repeater {
         model: root.group.rows
         delegate: CardRow {
-            required property CosmeticsCardRow modelData
-            anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
-            row: modelData
+            width: parent ? parent.width : implicitWidth
         }
     }
 }

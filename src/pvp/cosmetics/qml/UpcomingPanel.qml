@@ -24,10 +24,7 @@ PanelFrame {
             spacing: 12
             Repeater {
                 model: panel.controller.upcomingRows
-                delegate: CardRow {
-                    required property CosmeticsCardRow modelData
-                    row: modelData
-                }
+                delegate: CardRow {}
             }
         }
     }
