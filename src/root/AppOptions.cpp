@@ -33,10 +33,8 @@ bool AppOptions::parse(const QStringList& arguments, AppOptions& out, QString* e
         QStringLiteral("set"), QStringLiteral("Override one setting."), QStringLiteral("KEY=VALUE"));
     const QCommandLineOption probe(QStringLiteral("startup-probe"),
         QStringLiteral("Print FIRST_MENU_FRAME when the menu's first frame is drawn, then exit."));
-    const QCommandLineOption windowSize(QStringLiteral("window-size"),
-        QStringLiteral("Size the window, in pixels (for example 360x640)."), QStringLiteral("WxH"));
     parser.addOptions({ dataDir, settings, server, logFile, listPanels, open, mode, screenshot, screenshotDelay,
-        quitAfter, set, probe, windowSize });
+        quitAfter, set, probe });
     if (!parser.parse(arguments)) {
         if (error) *error = parser.errorText();
         return false;
@@ -69,18 +67,6 @@ bool AppOptions::parse(const QStringList& arguments, AppOptions& out, QString* e
             if (error) *error = QStringLiteral("--quit-after takes a number of milliseconds");
             return false;
         }
-    }
-    if (parser.isSet(windowSize)) {
-        const QStringList sides = parser.value(windowSize).split(QLatin1Char('x'));
-        bool okWidth = false;
-        bool okHeight = false;
-        const int width = sides.value(0).toInt(&okWidth);
-        const int height = sides.size() == 2 ? sides.value(1).toInt(&okHeight) : 0;
-        if (!okWidth || !okHeight || width < 100 || height < 100 || width > 8000 || height > 8000) {
-            if (error) *error = QStringLiteral("--window-size takes WIDTHxHEIGHT in pixels, such as 360x640");
-            return false;
-        }
-        out.windowSize = QSize(width, height);
     }
     if (!out.mode.isEmpty() && out.mode != QLatin1String("pve") && out.mode != QLatin1String("pvp")) {
         if (error) *error = QStringLiteral("--mode takes pve or pvp");

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -19,7 +18,6 @@ struct AppOptions {
     int screenshotDelayMs = -1;
     int quitAfterMs = -1;
     QStringList sets; // key=value settings overrides
-    QSize windowSize; // the window's size in pixels; invalid = the view's own
     bool startupProbe = false; // print FIRST_MENU_FRAME at the first frame of the menu and exit
 
     /// Parses the arguments (argv[0] first). On a usage error returns false with a message.

@@ -185,14 +185,6 @@ TEST(AppOptions, ParsesTheDesktopOptions)
         { QStringLiteral("app"), QStringLiteral("--quit-after"), QStringLiteral("soon") }, o, &error));
     EXPECT_FALSE(
         AppOptions::parse({ QStringLiteral("app"), QStringLiteral("--mode"), QStringLiteral("both") }, o, &error));
-    ASSERT_TRUE(AppOptions::parse(
-        { QStringLiteral("app"), QStringLiteral("--window-size"), QStringLiteral("360x640") }, o, &error));
-    EXPECT_EQ(o.windowSize, QSize(360, 640));
-    for (const char* bad : { "360", "360x", "x640", "0x640", "360x640x2", "wide" }) {
-        EXPECT_FALSE(AppOptions::parse(
-            { QStringLiteral("app"), QStringLiteral("--window-size"), QString::fromLatin1(bad) }, o, &error))
-            << bad;
-    }
 }
 
 TEST_F(SettingsTest, FileStoreRefusesPathsOutsideItsRootAndReplacesAtomically)

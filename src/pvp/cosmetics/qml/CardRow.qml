@@ -9,8 +9,9 @@ Item {
     implicitWidth: modelData.rowWidth
     implicitHeight: modelData.rowHeight
 
+    // Cards fill a row from the left, in a row as wide as three cards, centred.
     Row {
-        anchors.horizontalCenter: parent.horizontalCenter
+        x: (root.width - root.modelData.rowWidth) / 2
         spacing: (root.modelData.rowWidth - 3 * root.modelData.cardWidth) / 2
         Repeater {
             model: root.modelData.cards

@@ -35,28 +35,6 @@ Item {
         fillMode: Image.PreserveAspectFit
         asynchronous: true
     }
-    Rectangle {
-        visible: root.modelData.bannerVisible
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.margins: 8
-        width: Math.min(banner.implicitWidth + 24, parent.width - 16)
-        height: banner.implicitHeight + 8
-        radius: 8
-        color: Theme.accent
-        Text {
-            id: banner
-            anchors.centerIn: parent
-            width: parent.width - 16
-            text: root.modelData.bannerText
-            textFormat: Text.PlainText
-            color: "#1b1b1b"
-            font.pixelSize: 26
-            font.bold: true
-            elide: Text.ElideRight
-            horizontalAlignment: Text.AlignHCenter
-        }
-    }
     Column {
         anchors.top: parent.top
         anchors.right: parent.right
@@ -66,6 +44,7 @@ Item {
         CardBadge { visible: root.modelData.videoBadge; text: "\u25B6 Video" }
     }
     Rectangle {
+        id: nameStrip
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -110,6 +89,28 @@ Item {
                 width: Math.min(implicitWidth, root.width - 70)
                 elide: Text.ElideRight
             }
+        }
+    }
+    Rectangle {
+        visible: root.modelData.bannerVisible
+        anchors.bottom: nameStrip.top
+        anchors.bottomMargin: 6
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(banner.implicitWidth + 24, parent.width - 16)
+        height: banner.implicitHeight + 8
+        radius: 8
+        color: Theme.accent
+        Text {
+            id: banner
+            anchors.centerIn: parent
+            width: parent.width - 16
+            text: root.modelData.bannerText
+            textFormat: Text.PlainText
+            color: "#1b1b1b"
+            font.pixelSize: 26
+            font.bold: true
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignHCenter
         }
     }
     Rectangle {

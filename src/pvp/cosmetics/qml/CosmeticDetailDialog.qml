@@ -47,11 +47,14 @@ PanelFrame {
                 Image {
                     id: picture
                     anchors.horizontalCenter: parent.horizontalCenter
+                    // On a short (landscape) screen the picture leaves room for the name below it.
+                    readonly property real aspect: panel.controller.imageWidth > 0
+                                                   ? panel.controller.imageHeight / panel.controller.imageWidth : 1
                     readonly property real shownWidth: Math.min(panel.controller.imageWidth > 0
-                                                                ? panel.controller.imageWidth : 750, parent.width)
+                                                                ? panel.controller.imageWidth : 750, parent.width,
+                                                                scroller.height * 0.65 / aspect)
                     width: shownWidth
-                    height: panel.controller.imageWidth > 0
-                            ? shownWidth * panel.controller.imageHeight / panel.controller.imageWidth : shownWidth
+                    height: shownWidth * aspect
                     source: panel.controller.imageSource !== "" ? panel.controller.imageSource
                                                                   : Images.placeholder("loading")
                     fillMode: Image.PreserveAspectFit
@@ -133,6 +136,7 @@ PanelFrame {
                 text: RichText.html(panel.controller.historyText, Theme.fontBody)
                 textFormat: Text.RichText
                 color: Theme.text
+                font.pixelSize: Theme.fontBody
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
             }
@@ -155,8 +159,22 @@ PanelFrame {
                     model: panel.controller.shareOptions
                     currentIndex: panel.controller.selectedOption
                     onActivated: index => panel.controller.selectedOption = index
-                    font.pixelSize: Theme.fontSmall
+                    font.pixelSize: Theme.fontBody
+                    Accessible.role: Accessible.ComboBox
                     Accessible.name: "Share message: " + currentText
+                    background: Rectangle {
+                        radius: Theme.radius
+                        color: Theme.surface
+                        border.color: Theme.line
+                        border.width: 3
+                    }
+                    indicator: Text {
+                        x: message.width - width - Theme.pad
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "\u25BC"
+                        color: Theme.text
+                        font.pixelSize: Theme.fontBody
+                    }
                 }
                 LanternButton {
                     Layout.fillWidth: true
