@@ -46,10 +46,15 @@ const QList<QPair<QString, QString>>& defaults()
         {QStringLiteral("shopApiUrl"), QStringLiteral("${shopRoot}shop/api/shop")},
         {QStringLiteral("shopApiKey"), QString()},
         {QStringLiteral("shopImageHost"), QStringLiteral("media.shop-provider.example")},
+        // The item-shop data provider's own web page, credited beside the catalogue.
+        {QStringLiteral("shopProviderPageUrl"), QStringLiteral("${shopRoot}")},
         {QStringLiteral("webBaseUrl"), QStringLiteral("${webRoot}web/")},
         {QStringLiteral("historyUrl"), QStringLiteral("${webBaseUrl}api/history")},
         {QStringLiteral("shopDeepLinkUrl"), QStringLiteral("${webBaseUrl}shop")},
         {QStringLiteral("appShareUrl"), QStringLiteral("${webBaseUrl}share")},
+        {QStringLiteral("shopShareUrl"), QStringLiteral("${webBaseUrl}itemshop")},
+        // A shared cosmetic's link: this, then kind-message-id (see the detail dialog).
+        {QStringLiteral("cosmeticShareUrl"), QStringLiteral("${webBaseUrl}sharing?code=")},
         {QStringLiteral("guideShareUrl"), QStringLiteral("${webBaseUrl}guide/?")},
         {QStringLiteral("ytLinkBaseUrl"), QStringLiteral("https://videos.skarveld.example/v/")},
 

@@ -29,7 +29,11 @@ Item {
     }
 
     visible: panelState.forward || !panelState.atRest
-    Component.onCompleted: panelState.animated = true
+    // A view made while its dialog opens starts closed and plays the opening like any other.
+    Component.onCompleted: {
+        panelState.animated = true
+        position = Qt.binding(() => frame.panelState.forward ? 1 : 0)
+    }
 
     // The dialog opened last is drawn on top of the others.
     Connections {
@@ -40,7 +44,7 @@ Item {
         }
     }
 
-    property real position: panelState.forward ? 1 : 0
+    property real position: 0
     Behavior on position {
         NumberAnimation {
             duration: 160
