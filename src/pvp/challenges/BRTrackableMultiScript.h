@@ -1,0 +1,43 @@
+#pragma once
+
+#include "pvp/challenges/BRTrackableRowScript.h"
+
+#include <QPointer>
+
+namespace lantern {
+
+class BRMultiSelectionHandler;
+
+/// A trackable entry with several values, ticked one by one in the selection sheet. The row
+/// shows how many are done ("2/3"); once all are, it is struck through and, with hide completed
+/// on, leaves the list five seconds after the sheet closes.
+class BRTrackableMultiScript : public BRTrackableRowScript {
+    Q_OBJECT
+    Q_PROPERTY(QString countText READ countText NOTIFY changed)
+    Q_PROPERTY(int doneCount READ doneCount NOTIFY changed)
+    Q_PROPERTY(int valueCount READ valueCount NOTIFY changed)
+public:
+    static constexpr int kRemoveDelayMs = 5000;
+
+    BRTrackableMultiScript(ChallengeContext& context, BRMultiSelectionHandler& selection, QObject* parent = nullptr);
+
+    void init(const BRTrackableEntry& entry, const BRTrackable& trackable, bool autoRemove);
+    /// Opens the selection sheet for this entry.
+    void Tapped() override;
+    /// The sheet closed: counts again and starts the wait when everything is done.
+    void OnSelectionClosed();
+    [[nodiscard]] QString kind() const override { return QStringLiteral("multi"); }
+
+    [[nodiscard]] QString countText() const { return m_countText; }
+    [[nodiscard]] int doneCount() const { return m_done; }
+    [[nodiscard]] int valueCount() const { return int(m_entry.values.size()); }
+
+private:
+    void updateText(int done);
+
+    QPointer<BRMultiSelectionHandler> m_selection;
+    int m_done = 0;
+    QString m_countText;
+};
+
+} // namespace lantern

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "pvp/challenges/BRTrackableRowScript.h"
+
+namespace lantern {
+
+/// A trackable entry with at most one value: one tap ticks it off, and with hide completed on
+/// it leaves the list three seconds later unless it is unticked within them.
+class BRTrackableSingleScript : public BRTrackableRowScript {
+    Q_OBJECT
+public:
+    static constexpr int kRemoveDelayMs = 3000;
+
+    using BRTrackableRowScript::BRTrackableRowScript;
+
+    void init(const BRTrackableEntry& entry, const BRTrackable& trackable, bool autoRemove);
+    void Tapped() override;
+    [[nodiscard]] QString kind() const override { return QStringLiteral("single"); }
+
+private:
+    void updateText();
+};
+
+} // namespace lantern
