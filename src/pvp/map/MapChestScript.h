@@ -1,0 +1,120 @@
+#pragma once
+
+#include "data/MasterDescriptor.h"
+#include "images/ImageCacheRequester.h"
+#include "pvp/map/MapFilterScript.h"
+#include "pvp/map/MapGridScript.h"
+#include "pvp/map/MapMarkerModel.h"
+#include "pvp/map/RandomLocationScript.h"
+#include "pvp/map/Records.h"
+
+#include <QObject>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace lantern {
+
+class Device;
+class PrefStore;
+class PvPArt;
+class Scheduler;
+
+/// The Battle Royale map: the island picture (the shipped one, or a newer one that the master
+/// descriptor announced, fetched through the image cache and kept in its file cache), the marker
+/// layers with their filter list, the lettered grid and the random landing spot. Everything is
+/// built on the first opening and lives for the run; layer choices and taken markers are stored
+/// the moment they change.
+class MapChestScript : public QObject, public ImageCacheRequester, public MapInfoSink {
+    Q_OBJECT
+    Q_PROPERTY(QString mapSource READ mapSource NOTIFY mapSourceChanged)
+    Q_PROPERTY(bool newerPictureShown READ newerPictureShown NOTIFY mapSourceChanged)
+    Q_PROPERTY(bool updating READ updating NOTIFY mapSourceChanged)
+    Q_PROPERTY(bool isLoaded READ isLoaded NOTIFY loadedChanged)
+    Q_PROPERTY(double mapSize READ mapSize CONSTANT)
+    Q_PROPERTY(QObject* markers READ markersObject CONSTANT)
+    Q_PROPERTY(QObject* filter READ filterObject CONSTANT)
+    Q_PROPERTY(QObject* grid READ gridObject CONSTANT)
+    Q_PROPERTY(QObject* randomLocation READ randomObject CONSTANT)
+public:
+    /// The version of the map picture the app ships.
+    static constexpr int kShippedVersion = 28;
+    static constexpr const char* kShippedPicture = "Images/Map/island";
+    static constexpr const char* kVersionKey = "DownloadedVersion_Map";
+    static constexpr const char* kUrlKey = "DownloadedUrl_Map";
+    static constexpr const char* kUpdatingToast = "Map is being updated...";
+
+    /// How the map reaches the image cache and shows what it delivers: `request` queues a cached
+    /// request, `hold` turns a picture into an image source, `release` lets a source go, and
+    /// `isPlaceholder` recognises the stand-in the cache delivers for a file that does not decode.
+    struct Pictures {
+        std::function<void(const QString& url, ImageCacheRequester* requester)> request;
+        std::function<QString(const QImage& picture)> hold;
+        std::function<void(const QString& source)> release;
+        std::function<bool(const QImage& picture)> isPlaceholder;
+    };
+
+    MapChestScript(PrefStore& prefs, Device& device, Scheduler& scheduler, PvPArt& art, Pictures pictures,
+        RandomLocationScript::Pick pick = {}, QObject* parent = nullptr);
+    ~MapChestScript() override;
+
+    /// The marker layers (the data store, after loading "mapmarkers"); their icons are loaded
+    /// now so that the first opening does not wait for them. Once the map is built, newer layers
+    /// take effect on the next run.
+    void SetMarkerData(std::vector<MapMarkerType> layers);
+    /// The landing locations (the data store, after loading "maplocations").
+    void SetLocations(const QStringList& locations) { m_random.SetData(locations); }
+    /// The newest map picture named by the master descriptor.
+    void SetRemoteData(const MapInfo& info) override;
+    /// The map panel opens: builds everything on the first opening and fetches a newer picture.
+    Q_INVOKABLE void loadIfNeeded();
+    /// Shows or hides a layer's markers, or the grid ("Grid").
+    void SettingUpdated(const QString& markerName, bool show);
+
+    [[nodiscard]] bool isWanted(const QString& urlToLoad) override;
+    void onError(const QString& message) override;
+    void SpriteLoaded(const QImage& sprite, double width, double height, const QString& loadedUrl) override;
+
+    [[nodiscard]] QString mapSource() const;
+    [[nodiscard]] bool newerPictureShown() const { return !m_heldSource.isEmpty(); }
+    [[nodiscard]] bool updating() const { return m_updating; }
+    [[nodiscard]] bool isLoaded() const { return m_isLoaded; }
+    [[nodiscard]] static double mapSize() { return MapChestPrefabScript::kMapSize; }
+    [[nodiscard]] const std::vector<MapMarkerType>& markerData() const { return m_markerData; }
+    [[nodiscard]] const std::optional<MapInfo>& mapInfo() const { return m_mapInfo; }
+    [[nodiscard]] MapMarkerModel& markers() { return m_markers; }
+    [[nodiscard]] MapFilterScript& filter() { return m_filter; }
+    [[nodiscard]] MapGridScript& grid() { return m_grid; }
+    [[nodiscard]] RandomLocationScript& randomLocation() { return m_random; }
+
+Q_SIGNALS:
+    void mapSourceChanged();
+    void loadedChanged();
+
+private:
+    void load();
+    /// Takes a newer version from the descriptor's map info; true when it raised the stored one.
+    bool applyMapInfo();
+    /// Asks the image cache for the newest known picture when it is newer than the shipped one.
+    void requestNewerPicture();
+    [[nodiscard]] QObject* markersObject() { return &m_markers; }
+    [[nodiscard]] QObject* filterObject() { return &m_filter; }
+    [[nodiscard]] QObject* gridObject() { return &m_grid; }
+    [[nodiscard]] QObject* randomObject() { return &m_random; }
+
+    PrefStore& m_prefs;
+    Device& m_device;
+    PvPArt& m_art;
+    Pictures m_pictures;
+    MapMarkerModel m_markers;
+    MapFilterScript m_filter;
+    MapGridScript m_grid;
+    RandomLocationScript m_random;
+    std::vector<MapMarkerType> m_markerData;
+    std::optional<MapInfo> m_mapInfo;
+    bool m_isLoaded = false;
+    bool m_updating = false;
+    QString m_heldSource;
+};
+
+} // namespace lantern

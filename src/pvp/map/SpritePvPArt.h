@@ -1,0 +1,20 @@
+#pragma once
+
+#include "pvp/map/PvPArt.h"
+
+namespace lantern {
+
+/// The map's and arsenal's pictures from the sprite resolver and colours from the rarity table.
+class SpritePvPArt final : public PvPArt {
+public:
+    [[nodiscard]] QString sharedIcon(const QString& name) override;
+    void warmSharedIcon(const QString& name) override;
+    [[nodiscard]] QString brWeapon(const QString& name) override;
+    [[nodiscard]] QString brItem(const QString& name) override;
+    [[nodiscard]] QString rarityCard(const QString& rarity) override;
+    [[nodiscard]] QString unknown() override;
+    [[nodiscard]] QString shipped(const QString& path) override;
+    [[nodiscard]] QColor rarityColor(const QString& rarity) override;
+};
+
+} // namespace lantern
