@@ -1,22 +1,13 @@
 #include "pvp/map/MapChestPrefabScript.h"
 
 #include "platform/PrefStore.h"
-
-#include <QLocale>
+#include "pvp/map/NumberText.h"
 
 namespace lantern {
 
 bool MapChestPrefabScript::isConsumeable(const MapMarkerType& layer)
 {
     return layer.consumeKey.size() > 2;
-}
-
-QString MapChestPrefabScript::shortestNumber(double value)
-{
-    if (value == 0) {
-        return QStringLiteral("0"); // no "-0"
-    }
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 QString MapChestPrefabScript::GetConsumeKey(const MapMarkerType& layer, const MapCoord& coord)

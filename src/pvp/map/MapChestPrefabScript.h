@@ -36,8 +36,6 @@ public:
     /// The key of a marker's taken state: the prefix, then lat "." lng, each in its shortest form
     /// (512 rather than 512.0, 638.25 as it is).
     [[nodiscard]] static QString GetConsumeKey(const MapMarkerType& layer, const MapCoord& coord);
-    /// A number as the keys write it: shortest round-trip form, no trailing zeros.
-    [[nodiscard]] static QString shortestNumber(double value);
     /// Position in the map content, origin at its centre, y up: (lat − 1024, lng − 1024).
     [[nodiscard]] static QPointF localPosition(const MapCoord& coord);
     /// Position in a view of the picture, origin at its top-left corner, y down.
