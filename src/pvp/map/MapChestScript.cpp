@@ -115,6 +115,8 @@ void MapChestScript::requestNewerPicture()
         return;
     }
     m_updating = true;
+    m_failed = false;
+    m_requestedVersion = m_prefs.getInt(QLatin1String(kVersionKey), kShippedVersion);
     Q_EMIT mapSourceChanged();
     m_pictures.request(url, this);
 }
@@ -128,6 +130,7 @@ void MapChestScript::onError(const QString& message)
 {
     Log::warning(kCat, QStringLiteral("Map Error: ") + message);
     m_updating = false;
+    m_failed = true;
     Q_EMIT mapSourceChanged();
 }
 
@@ -144,10 +147,23 @@ void MapChestScript::SpriteLoaded(const QImage& sprite, double width, double hei
     const QString previous = m_heldSource;
     m_heldSource = m_pictures.hold(sprite);
     m_updating = false;
+    m_failed = false;
+    m_shownVersion = m_requestedVersion;
     Q_EMIT mapSourceChanged();
     if (!previous.isEmpty() && m_pictures.release) {
         m_pictures.release(previous);
     }
+}
+
+QString MapChestScript::statusText() const
+{
+    if (m_updating) {
+        return QString::fromLatin1(kUpdatingToast);
+    }
+    if (m_failed) {
+        return QString::fromLatin1(kFailedStatus).arg(m_shownVersion);
+    }
+    return {};
 }
 
 QString MapChestScript::mapSource() const

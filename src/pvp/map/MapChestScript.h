@@ -30,6 +30,8 @@ class MapChestScript : public QObject, public ImageCacheRequester, public MapInf
     Q_PROPERTY(QString mapSource READ mapSource NOTIFY mapSourceChanged)
     Q_PROPERTY(bool newerPictureShown READ newerPictureShown NOTIFY mapSourceChanged)
     Q_PROPERTY(bool updating READ updating NOTIFY mapSourceChanged)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY mapSourceChanged)
+    Q_PROPERTY(int mapVersion READ mapVersion NOTIFY mapSourceChanged)
     Q_PROPERTY(bool isLoaded READ isLoaded NOTIFY loadedChanged)
     Q_PROPERTY(double mapSize READ mapSize CONSTANT)
     Q_PROPERTY(QObject* markers READ markersObject CONSTANT)
@@ -43,6 +45,8 @@ public:
     static constexpr const char* kVersionKey = "DownloadedVersion_Map";
     static constexpr const char* kUrlKey = "DownloadedUrl_Map";
     static constexpr const char* kUpdatingToast = "Map is being updated...";
+    static constexpr const char* kFailedStatus
+        = "The newer map could not be downloaded; showing the map of version %1.";
 
     /// How the map reaches the image cache and shows what it delivers: `request` queues a cached
     /// request, `hold` turns a picture into an image source, `release` lets a source go, and
@@ -78,6 +82,10 @@ public:
     [[nodiscard]] QString mapSource() const;
     [[nodiscard]] bool newerPictureShown() const { return !m_heldSource.isEmpty(); }
     [[nodiscard]] bool updating() const { return m_updating; }
+    /// While a newer picture loads, or after it failed: what the view says above the map.
+    [[nodiscard]] QString statusText() const;
+    /// The version of the picture shown now.
+    [[nodiscard]] int mapVersion() const { return m_shownVersion; }
     [[nodiscard]] bool isLoaded() const { return m_isLoaded; }
     [[nodiscard]] static double mapSize() { return MapChestPrefabScript::kMapSize; }
     [[nodiscard]] const std::vector<MapMarkerType>& markerData() const { return m_markerData; }
@@ -114,6 +122,9 @@ private:
     std::optional<MapInfo> m_mapInfo;
     bool m_isLoaded = false;
     bool m_updating = false;
+    bool m_failed = false;
+    int m_shownVersion = kShippedVersion;
+    int m_requestedVersion = kShippedVersion;
     QString m_heldSource;
 };
 

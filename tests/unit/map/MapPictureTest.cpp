@@ -76,11 +76,15 @@ TEST_F(MapTest, TheNewerPictureReplacesTheShippedOneWhenItArrives)
     map->SetRemoteData({ 30, kNewer });
     map->loadIfNeeded();
     EXPECT_TRUE(map->updating());
+    EXPECT_EQ(map->statusText(), QStringLiteral("Map is being updated..."));
+    EXPECT_EQ(map->mapVersion(), 28);
     EXPECT_TRUE(map->isWanted(kNewer));
     map->SpriteLoaded(QImage(64, 64, QImage::Format_RGB32), 64, 64, kNewer);
     EXPECT_EQ(map->mapSource(), QStringLiteral("image://test/0"));
     EXPECT_TRUE(map->newerPictureShown());
     EXPECT_FALSE(map->updating());
+    EXPECT_EQ(map->statusText(), QString());
+    EXPECT_EQ(map->mapVersion(), 30);
 
     // Opening again asks for nothing more.
     map->loadIfNeeded();
@@ -96,6 +100,8 @@ TEST_F(MapTest, AFailedDownloadLeavesTheShippedPicture)
     map->onError(QStringLiteral("Failed to download file."));
     EXPECT_EQ(map->mapSource(), QStringLiteral("qrc:/Images/Map/island.png"));
     EXPECT_FALSE(map->updating());
+    EXPECT_EQ(
+        map->statusText(), QStringLiteral("The newer map could not be downloaded; showing the map of version 28."));
     EXPECT_TRUE(log.has(QStringLiteral("Map Error: Failed to download file.")));
 
     // The stand-in for a file that does not decode is refused the same way.
