@@ -4,6 +4,8 @@
 // measured next to the same work on an empty map in the same run. The markers are the shipped
 // "mapmarkers" layers, repeated with small offsets until there are 2,000, with the shipped icons
 // and a preference store on disk, as at run time.
+#include "app/widgets/ColorResolveScript.h"
+#include "images/SpriteResolver.h"
 #include "platform/Device.h"
 #include "platform/FileStore.h"
 #include "platform/Json.h"
@@ -62,7 +64,9 @@ struct World {
     PrefStore prefs { dir.filePath(QStringLiteral("prefs.sqlite")) };
     DesktopDevice device;
     QtScheduler scheduler;
-    SpritePvPArt art;
+    SpriteResolver sprites;
+    ColorResolveScript colors;
+    SpritePvPArt art { sprites, colors };
 
     std::unique_ptr<MapChestScript> map(const std::vector<MapMarkerType>& data)
     {

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
@@ -18,6 +19,8 @@ struct ChallengeContext;
 /// within them.
 class BPChallengeCheckPrefabScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its wiring")
     Q_PROPERTY(QString kind READ kind CONSTANT)
     Q_PROPERTY(QString text READ text NOTIFY changed)
     Q_PROPERTY(QString counterText READ counterText NOTIFY changed)

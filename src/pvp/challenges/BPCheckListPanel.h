@@ -1,16 +1,17 @@
 #pragma once
 
+#include "app/Panel.h"
 #include "app/widgets/SizeHelper.h"
 #include "pvp/challenges/Records.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
 class BPInfoPrefabScript;
-class Panel;
 struct ChallengeContext;
 
 /// The checklist sheet. It shows either one section's challenges, ticked in place, or the
@@ -18,12 +19,14 @@ struct ChallengeContext;
 /// ticked challenge leaves after a short wait.
 class BPCheckListPanel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its wiring")
     Q_PROPERTY(QString title READ title NOTIFY contentChanged)
     Q_PROPERTY(QList<QObject*> rows READ rows NOTIFY contentChanged)
     Q_PROPERTY(double contentHeight READ contentHeight NOTIFY contentChanged)
     Q_PROPERTY(QString bottomText READ bottomText NOTIFY contentChanged)
     Q_PROPERTY(bool bottomVisible READ bottomVisible NOTIFY contentChanged)
-    Q_PROPERTY(Panel* panel READ panel CONSTANT)
+    Q_PROPERTY(lantern::Panel* panel READ panel CONSTANT)
 public:
     static constexpr const char* kRemainingTitle = "Remaining Challenges";
     static constexpr const char* kBottomHint = "Tap challenges to mark as completed";

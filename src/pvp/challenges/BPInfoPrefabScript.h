@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
@@ -17,6 +18,8 @@ class PvPBPChallengeScript;
 /// button that opens its guide picture.
 class BPInfoPrefabScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its wiring")
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(bool guideVisible READ guideVisible CONSTANT)
     Q_PROPERTY(QString countText READ countText NOTIFY statsChanged)

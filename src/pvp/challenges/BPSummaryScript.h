@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
@@ -15,6 +16,8 @@ class BPInfoPrefabScript;
 /// together; a tap opens the list of every challenge not yet done.
 class BPSummaryScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its wiring")
     Q_PROPERTY(QString countText READ countText NOTIFY statsChanged)
     Q_PROPERTY(bool complete READ complete NOTIFY statsChanged)
     Q_PROPERTY(bool hasSections READ hasSections NOTIFY statsChanged)

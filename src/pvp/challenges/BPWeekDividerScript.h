@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
@@ -13,6 +14,8 @@ class PvPBPChallengeScript;
 /// section's guide picture when it has one.
 class BPWeekDividerScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its wiring")
     Q_PROPERTY(QString kind READ kind CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(bool guideVisible READ guideVisible CONSTANT)

@@ -1,27 +1,30 @@
 #pragma once
 
+#include "app/Panel.h"
 #include "app/widgets/SizeHelper.h"
 #include "pvp/challenges/Records.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
 class BPCheckUtil;
 class BRTrackableMultiScript;
-class Panel;
 
 /// The one selection sheet of the trackables: the values of one several-values entry, each
 /// ticked on its own and stored at once. However the sheet closes (its close button, "mark all"
 /// or the back key), the row that opened it counts again.
 class BRMultiSelectionHandler : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its wiring")
     Q_PROPERTY(QString title READ title NOTIFY contentChanged)
     Q_PROPERTY(QList<QObject*> lines READ lines NOTIFY contentChanged)
     Q_PROPERTY(double sheetHeight READ sheetHeight NOTIFY contentChanged)
-    Q_PROPERTY(Panel* panel READ panel CONSTANT)
+    Q_PROPERTY(lantern::Panel* panel READ panel CONSTANT)
 public:
     static constexpr double kLineHeight = 120;
     static constexpr double kEndMargin = 100;

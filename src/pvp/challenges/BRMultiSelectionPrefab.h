@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
@@ -11,6 +12,8 @@ class BRMultiSelectionHandler;
 /// One value line of the selection sheet; a tap flips it and the sheet stores it at once.
 class BRMultiSelectionPrefab : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its wiring")
     Q_PROPERTY(QString text READ text NOTIFY changed)
     Q_PROPERTY(QString value READ value CONSTANT)
     Q_PROPERTY(bool isDone READ isDone NOTIFY changed)

@@ -3,6 +3,7 @@
 #include "pvp/challenges/BRTrackableRowScript.h"
 
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
@@ -13,6 +14,8 @@ class BRMultiSelectionHandler;
 /// on, leaves the list five seconds after the sheet closes.
 class BRTrackableMultiScript : public BRTrackableRowScript {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its wiring")
     Q_PROPERTY(QString countText READ countText NOTIFY changed)
     Q_PROPERTY(int doneCount READ doneCount NOTIFY changed)
     Q_PROPERTY(int valueCount READ valueCount NOTIFY changed)

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
@@ -16,6 +17,8 @@ struct ChallengeContext;
 /// completed is on, after a wait that a tap within it cancels.
 class BRTrackableRowScript : public QObject, public BRTrackableInterface {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its wiring")
     Q_PROPERTY(QString kind READ kind CONSTANT)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString text READ text NOTIFY changed)

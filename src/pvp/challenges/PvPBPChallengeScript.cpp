@@ -1,14 +1,13 @@
 #include "pvp/challenges/PvPBPChallengeScript.h"
 
 #include "app/Panel.h"
-#include "images/SpriteResolver.h"
+#include "platform/AnalyticsGateway.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
 #include "platform/Settings.h"
 #include "pvp/challenges/BPInfoPrefabScript.h"
 #include "pvp/challenges/BRTrackableMultiScript.h"
 #include "pvp/challenges/BRTrackableSingleScript.h"
-#include "services/FirebaseControl.h"
 
 namespace lantern {
 namespace {
@@ -16,7 +15,7 @@ namespace {
 }
 
 PvPBPChallengeScript::PvPBPChallengeScript(PrefStore& prefs, const Settings& settings, Scheduler& scheduler,
-    Device& device, FirebaseControl& analytics, Panels panels, GuideViewer guideViewer, IconSource bpItemIcon,
+    Device& device, AnalyticsGateway& analytics, Panels panels, GuideViewer guideViewer, IconSource bpItemIcon,
     QObject* parent)
     : QObject(parent)
     , m_prefs(prefs)
@@ -24,8 +23,7 @@ PvPBPChallengeScript::PvPBPChallengeScript(PrefStore& prefs, const Settings& set
     , m_panel(panels.panel)
     , m_guideViewer(std::move(guideViewer))
     , m_checks(prefs)
-    , m_context { m_checks, scheduler, device,
-        bpItemIcon ? std::move(bpItemIcon) : IconSource(&SpriteResolver::GetBPItemSource),
+    , m_context { m_checks, scheduler, device, std::move(bpItemIcon),
         [&prefs, &settings] {
             return prefs.getString(QLatin1String(kVideoPrefixKey), settings.get(QLatin1String(kVideoPrefixSetting)));
         } }

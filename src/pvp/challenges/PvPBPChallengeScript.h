@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Panel.h"
 #include "app/widgets/SizeHelper.h"
 #include "pvp/challenges/BPCheckListPanel.h"
 #include "pvp/challenges/BPCheckUtil.h"
@@ -12,6 +13,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <vector>
 
@@ -19,8 +21,7 @@ namespace lantern {
 
 class BRTrackableRowScript;
 class Device;
-class FirebaseControl;
-class Panel;
+class AnalyticsGateway;
 class PrefStore;
 class Scheduler;
 class Settings;
@@ -32,6 +33,8 @@ class Settings;
 /// the moment it is made.
 class PvPBPChallengeScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its wiring")
     Q_PROPERTY(QStringList ddOptions READ ddOptions NOTIFY ddOptionsChanged)
     Q_PROPERTY(int ddIndex READ ddIndex NOTIFY contentChanged)
     Q_PROPERTY(QList<QObject*> rows READ rows NOTIFY contentChanged)
@@ -45,10 +48,10 @@ class PvPBPChallengeScript : public QObject {
     Q_PROPERTY(int scrollGeneration READ scrollGeneration NOTIFY contentChanged)
     Q_PROPERTY(bool hideCompleted READ hideCompleted WRITE HideCompletedChange NOTIFY hideCompletedChanged)
     Q_PROPERTY(bool initDone READ initDone NOTIFY contentChanged)
-    Q_PROPERTY(QObject* summary READ summaryObject CONSTANT)
-    Q_PROPERTY(QObject* checkList READ checkListObject CONSTANT)
-    Q_PROPERTY(QObject* selection READ selectionObject CONSTANT)
-    Q_PROPERTY(Panel* panel READ panel CONSTANT)
+    Q_PROPERTY(lantern::BPSummaryScript* summary READ summaryObject CONSTANT)
+    Q_PROPERTY(lantern::BPCheckListPanel* checkList READ checkListObject CONSTANT)
+    Q_PROPERTY(lantern::BRMultiSelectionHandler* selection READ selectionObject CONSTANT)
+    Q_PROPERTY(lantern::Panel* panel READ panel CONSTANT)
 public:
     static constexpr const char* kHideCompleteKey = "BPTRACK_HIDE_COMPLETE";
     static constexpr const char* kGuideEvent = "CheckBPChallenge";
@@ -78,7 +81,7 @@ public:
     using IconSource = std::function<QString(const QString& name)>;
 
     PvPBPChallengeScript(PrefStore& prefs, const Settings& settings, Scheduler& scheduler, Device& device,
-        FirebaseControl& analytics, Panels panels, GuideViewer guideViewer, IconSource bpItemIcon = {},
+        AnalyticsGateway& analytics, Panels panels, GuideViewer guideViewer, IconSource bpItemIcon,
         QObject* parent = nullptr);
     ~PvPBPChallengeScript() override;
 
@@ -132,12 +135,12 @@ private:
     void clearContent();
     void showBattlePass();
     void showTrackable(const BRTrackable& trackable);
-    [[nodiscard]] QObject* summaryObject() { return &m_summary; }
-    [[nodiscard]] QObject* checkListObject() { return &m_checkList; }
-    [[nodiscard]] QObject* selectionObject() { return &m_selection; }
+    [[nodiscard]] BPSummaryScript* summaryObject() { return &m_summary; }
+    [[nodiscard]] BPCheckListPanel* checkListObject() { return &m_checkList; }
+    [[nodiscard]] BRMultiSelectionHandler* selectionObject() { return &m_selection; }
 
     PrefStore& m_prefs;
-    FirebaseControl& m_analytics;
+    AnalyticsGateway& m_analytics;
     QPointer<Panel> m_panel;
     GuideViewer m_guideViewer;
     BPCheckUtil m_checks;

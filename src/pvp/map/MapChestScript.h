@@ -9,6 +9,7 @@
 #include "pvp/map/Records.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -27,6 +28,8 @@ class Scheduler;
 /// the moment they change.
 class MapChestScript : public QObject, public ImageCacheRequester, public MapInfoSink {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its wiring")
     Q_PROPERTY(QString mapSource READ mapSource NOTIFY mapSourceChanged)
     Q_PROPERTY(bool newerPictureShown READ newerPictureShown NOTIFY mapSourceChanged)
     Q_PROPERTY(bool updating READ updating NOTIFY mapSourceChanged)
@@ -34,10 +37,10 @@ class MapChestScript : public QObject, public ImageCacheRequester, public MapInf
     Q_PROPERTY(int mapVersion READ mapVersion NOTIFY mapSourceChanged)
     Q_PROPERTY(bool isLoaded READ isLoaded NOTIFY loadedChanged)
     Q_PROPERTY(double mapSize READ mapSize CONSTANT)
-    Q_PROPERTY(QObject* markers READ markersObject CONSTANT)
-    Q_PROPERTY(QObject* filter READ filterObject CONSTANT)
-    Q_PROPERTY(QObject* grid READ gridObject CONSTANT)
-    Q_PROPERTY(QObject* randomLocation READ randomObject CONSTANT)
+    Q_PROPERTY(lantern::MapMarkerModel* markers READ markersObject CONSTANT)
+    Q_PROPERTY(lantern::MapFilterScript* filter READ filterObject CONSTANT)
+    Q_PROPERTY(lantern::MapGridScript* grid READ gridObject CONSTANT)
+    Q_PROPERTY(lantern::RandomLocationScript* randomLocation READ randomObject CONSTANT)
 public:
     /// The version of the map picture the app ships.
     static constexpr int kShippedVersion = 28;
@@ -105,10 +108,10 @@ private:
     bool applyMapInfo();
     /// Asks the image cache for the newest known picture when it is newer than the shipped one.
     void requestNewerPicture();
-    [[nodiscard]] QObject* markersObject() { return &m_markers; }
-    [[nodiscard]] QObject* filterObject() { return &m_filter; }
-    [[nodiscard]] QObject* gridObject() { return &m_grid; }
-    [[nodiscard]] QObject* randomObject() { return &m_random; }
+    [[nodiscard]] MapMarkerModel* markersObject() { return &m_markers; }
+    [[nodiscard]] MapFilterScript* filterObject() { return &m_filter; }
+    [[nodiscard]] MapGridScript* gridObject() { return &m_grid; }
+    [[nodiscard]] RandomLocationScript* randomObject() { return &m_random; }
 
     PrefStore& m_prefs;
     Device& m_device;

@@ -16,7 +16,7 @@ MapFilterScript::MapFilterScript(PrefStore& prefs, PvPArt& art, MapChestScript* 
     m_content.layout = kLayout;
 }
 
-QObject* MapFilterScript::gridRowObject() const
+MapMarkerFilterSettings* MapFilterScript::gridRowObject() const
 {
     return m_gridRow;
 }

@@ -1,17 +1,18 @@
 #pragma once
 
 #include "app/widgets/SizeHelper.h"
+#include "pvp/map/MapMarkerFilterSettings.h"
 #include "pvp/map/Records.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 namespace lantern {
 
 class MapChestScript;
-class MapMarkerFilterSettings;
 class PrefStore;
 class PvPArt;
 
@@ -19,8 +20,10 @@ class PvPArt;
 /// stored per layer the moment it changes; a fresh install shows every layer and hides the grid.
 class MapFilterScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its wiring")
     Q_PROPERTY(QList<QObject*> rows READ rows NOTIFY rowsChanged)
-    Q_PROPERTY(QObject* gridRow READ gridRowObject CONSTANT)
+    Q_PROPERTY(lantern::MapMarkerFilterSettings* gridRow READ gridRowObject CONSTANT)
     Q_PROPERTY(double contentHeight READ contentHeight NOTIFY rowsChanged)
 public:
     static constexpr const char* kShowKeyPrefix = "MAP_SHOW_";
@@ -46,7 +49,7 @@ Q_SIGNALS:
     void rowsChanged();
 
 private:
-    [[nodiscard]] QObject* gridRowObject() const;
+    [[nodiscard]] MapMarkerFilterSettings* gridRowObject() const;
 
     PrefStore& m_prefs;
     PvPArt& m_art;

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 namespace lantern {
@@ -16,6 +17,8 @@ namespace lantern {
 /// y up); the view-facing properties are from the picture's top-left corner, y down.
 class MapGridScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its wiring")
     Q_PROPERTY(QVariantList columns READ columns CONSTANT)
     Q_PROPERTY(QVariantList rows READ rows CONSTANT)
     Q_PROPERTY(bool gridVisible READ gridVisible NOTIFY gridVisibleChanged)

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
@@ -15,6 +16,8 @@ class PvPArt;
 /// opaque and checked while the layer is shown; a tap shows or hides the layer.
 class MapMarkerFilterSettings : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its wiring")
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString icon READ icon NOTIFY changed)
     Q_PROPERTY(bool active READ active NOTIFY changed)

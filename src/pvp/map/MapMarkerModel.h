@@ -4,6 +4,7 @@
 
 #include <QAbstractListModel>
 #include <QHash>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 namespace lantern {
@@ -15,6 +16,8 @@ class PrefStore;
 /// view never creates an item for a marker it does not show and never re-reads the others.
 class MapMarkerModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its wiring")
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 public:
     enum Role {

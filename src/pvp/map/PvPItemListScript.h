@@ -1,15 +1,16 @@
 #pragma once
 
+#include "app/Panel.h"
 #include "pvp/map/PvPPickItemDialogScript.h"
 #include "pvp/map/Records.h"
 
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 namespace lantern {
 
-class Panel;
 class PvPArt;
 class Scheduler;
 
@@ -18,6 +19,8 @@ class Scheduler;
 /// marked in red when the item is vaulted.
 class PvPItemListScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its wiring")
     Q_PROPERTY(QString title READ title NOTIFY itemChanged)
     Q_PROPERTY(QString description READ description NOTIFY itemChanged)
     Q_PROPERTY(double descriptionWidth READ descriptionWidth CONSTANT)
@@ -36,8 +39,8 @@ class PvPItemListScript : public QObject {
     Q_PROPERTY(int itemIndex READ itemIndex NOTIFY itemChanged)
     Q_PROPERTY(int itemCount READ itemCount NOTIFY itemChanged)
     Q_PROPERTY(bool loaded READ loaded NOTIFY itemChanged)
-    Q_PROPERTY(QObject* picker READ pickerObject CONSTANT)
-    Q_PROPERTY(Panel* panel READ panel CONSTANT)
+    Q_PROPERTY(lantern::PvPPickItemDialogScript* picker READ pickerObject CONSTANT)
+    Q_PROPERTY(lantern::Panel* panel READ panel CONSTANT)
 public:
     static constexpr const char* kVaultedText = "This item is currently vaulted.";
     static constexpr const char* kVaultedPrefix = "<color=red>This item is currently vaulted. </color>";
@@ -89,7 +92,7 @@ Q_SIGNALS:
 private:
     void initImgSelector();
     [[nodiscard]] const PvPItem* neighbour(int offset) const;
-    [[nodiscard]] QObject* pickerObject() { return &m_picker; }
+    [[nodiscard]] PvPPickItemDialogScript* pickerObject() { return &m_picker; }
 
     PvPArt& m_art;
     QPointer<Panel> m_panel;

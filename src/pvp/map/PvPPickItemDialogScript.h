@@ -1,23 +1,26 @@
 #pragma once
 
+#include "app/Panel.h"
 #include "pvp/map/PvPPickerCells.h"
 #include "pvp/map/Records.h"
 
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 namespace lantern {
 
-class Panel;
 class PvPArt;
 class PvPItemListScript;
 
 /// The item picker of the item pager: every item as a picture; a tap shows that item.
 class PvPPickItemDialogScript : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QObject* cells READ cellsObject CONSTANT)
-    Q_PROPERTY(Panel* panel READ panel CONSTANT)
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its wiring")
+    Q_PROPERTY(lantern::PvPPickerCells* cells READ cellsObject CONSTANT)
+    Q_PROPERTY(lantern::Panel* panel READ panel CONSTANT)
 public:
     PvPPickItemDialogScript(PvPArt& art, Scheduler& scheduler, Panel* panel, QObject* parent = nullptr);
 
@@ -30,7 +33,7 @@ public:
     [[nodiscard]] Panel* panel() const;
 
 private:
-    [[nodiscard]] QObject* cellsObject() { return &m_cells; }
+    [[nodiscard]] PvPPickerCells* cellsObject() { return &m_cells; }
 
     PvPPickerCells m_cells;
     QPointer<Panel> m_panel;

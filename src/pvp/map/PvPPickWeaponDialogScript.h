@@ -1,24 +1,27 @@
 #pragma once
 
+#include "app/Panel.h"
 #include "pvp/map/PvPPickerCells.h"
 #include "pvp/map/Records.h"
 
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 namespace lantern {
 
-class Panel;
 class PvPArt;
 class PvPWeaponListScript;
 
 /// The weapon picker of the comparison: every weapon as a picture, for the side being chosen.
 class PvPPickWeaponDialogScript : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QObject* cells READ cellsObject CONSTANT)
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its wiring")
+    Q_PROPERTY(lantern::PvPPickerCells* cells READ cellsObject CONSTANT)
     Q_PROPERTY(bool isWeapon1 READ isWeapon1 NOTIFY slotChanged)
-    Q_PROPERTY(Panel* panel READ panel CONSTANT)
+    Q_PROPERTY(lantern::Panel* panel READ panel CONSTANT)
 public:
     PvPPickWeaponDialogScript(PvPArt& art, Scheduler& scheduler, Panel* panel, QObject* parent = nullptr);
 
@@ -36,7 +39,7 @@ Q_SIGNALS:
     void slotChanged();
 
 private:
-    [[nodiscard]] QObject* cellsObject() { return &m_cells; }
+    [[nodiscard]] PvPPickerCells* cellsObject() { return &m_cells; }
 
     PvPPickerCells m_cells;
     QPointer<Panel> m_panel;

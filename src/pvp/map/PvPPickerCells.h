@@ -4,6 +4,7 @@
 #include "pvp/map/PvPImgWepPrefabScript.h"
 
 #include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <vector>
 
@@ -16,6 +17,8 @@ class PvPArt;
 /// the picker was built are asked for once more five seconds later.
 class PvPPickerCells : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its wiring")
     Q_PROPERTY(int gridRows READ gridRows NOTIFY cellsChanged)
     Q_PROPERTY(double contentHeight READ contentHeight NOTIFY cellsChanged)
 public:

@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 namespace lantern {
@@ -24,6 +25,8 @@ struct PvPStatRow {
 /// The comparison's statistic rows for the view.
 class PvPStatTable : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its wiring")
 public:
     enum Role {
         TitleRole = Qt::UserRole + 1,

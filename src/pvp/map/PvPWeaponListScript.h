@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Panel.h"
 #include "pvp/map/PvPPickWeaponDialogScript.h"
 #include "pvp/map/PvPStatTable.h"
 #include "pvp/map/PvPWeaponSide.h"
@@ -8,12 +9,12 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 #include <vector>
 
 namespace lantern {
 
-class Panel;
 class PvPArt;
 class Scheduler;
 
@@ -22,15 +23,17 @@ class Scheduler;
 /// difference, whether weapon 2 is better or worse on it, and bars for both values.
 class PvPWeaponListScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its wiring")
     Q_PROPERTY(QStringList categories READ categories NOTIFY categoriesChanged)
-    Q_PROPERTY(QObject* side1 READ side1Object CONSTANT)
-    Q_PROPERTY(QObject* side2 READ side2Object CONSTANT)
-    Q_PROPERTY(QObject* stats READ statsObject CONSTANT)
-    Q_PROPERTY(QObject* picker READ pickerObject CONSTANT)
+    Q_PROPERTY(lantern::PvPWeaponSide* side1 READ side1Object CONSTANT)
+    Q_PROPERTY(lantern::PvPWeaponSide* side2 READ side2Object CONSTANT)
+    Q_PROPERTY(lantern::PvPStatTable* stats READ statsObject CONSTANT)
+    Q_PROPERTY(lantern::PvPPickWeaponDialogScript* picker READ pickerObject CONSTANT)
     Q_PROPERTY(bool imageSelector READ imageSelector NOTIFY selectorChanged)
     Q_PROPERTY(bool bothChosen READ bothChosen NOTIFY statsUpdated)
     Q_PROPERTY(bool loaded READ loaded NOTIFY categoriesChanged)
-    Q_PROPERTY(Panel* panel READ panel CONSTANT)
+    Q_PROPERTY(lantern::Panel* panel READ panel CONSTANT)
 public:
     PvPWeaponListScript(PvPArt& art, Scheduler& scheduler, Panel* panel, Panel* pickerPanel, QObject* parent = nullptr);
 
@@ -82,10 +85,10 @@ private:
     void weaponChanged(PvPWeaponSide& side, int index);
     void updateWepImg(bool isWep1);
     void updateStats();
-    [[nodiscard]] QObject* side1Object() { return &m_side1; }
-    [[nodiscard]] QObject* side2Object() { return &m_side2; }
-    [[nodiscard]] QObject* statsObject() { return &m_stats; }
-    [[nodiscard]] QObject* pickerObject() { return &m_picker; }
+    [[nodiscard]] PvPWeaponSide* side1Object() { return &m_side1; }
+    [[nodiscard]] PvPWeaponSide* side2Object() { return &m_side2; }
+    [[nodiscard]] PvPStatTable* statsObject() { return &m_stats; }
+    [[nodiscard]] PvPPickWeaponDialogScript* pickerObject() { return &m_picker; }
 
     PvPArt& m_art;
     QPointer<Panel> m_panel;

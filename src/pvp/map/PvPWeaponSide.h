@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QObject>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace lantern {
@@ -13,6 +14,8 @@ namespace lantern {
 /// the weapon chosen (none while the selection names no weapon), its name plate and its picture.
 class PvPWeaponSide : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its wiring")
     Q_PROPERTY(int categoryIndex READ categoryIndex NOTIFY selectionChanged)
     Q_PROPERTY(QStringList weaponOptions READ weaponOptions NOTIFY selectionChanged)
     Q_PROPERTY(int weaponIndex READ weaponIndex NOTIFY selectionChanged)

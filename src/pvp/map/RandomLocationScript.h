@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QRandomGenerator>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,6 +17,8 @@ namespace lantern {
 /// `revealedText` (and reads `locationText` out to screen readers at once).
 class RandomLocationScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its wiring")
     Q_PROPERTY(QString locationText READ locationText NOTIFY changed)
     Q_PROPERTY(QString revealedText READ revealedText NOTIFY changed)
     Q_PROPERTY(bool holderVisible READ holderVisible NOTIFY changed)

@@ -7,28 +7,28 @@ namespace lantern {
 
 QString SpritePvPArt::sharedIcon(const QString& name)
 {
-    return SpriteResolver::GetSharedIconSource(name);
+    return m_sprites.GetSharedIconSource(name);
 }
 
 void SpritePvPArt::warmSharedIcon(const QString& name)
 {
     // The decoded icon is kept by the resolver when it was downloaded; a shipped one is only read.
-    (void)SpriteResolver::GetSharedIcon(name);
+    (void)m_sprites.GetSharedIcon(name);
 }
 
 QString SpritePvPArt::brWeapon(const QString& name)
 {
-    return SpriteResolver::GetBRWeaponSource(name);
+    return m_sprites.GetBRWeaponSource(name);
 }
 
 QString SpritePvPArt::brItem(const QString& name)
 {
-    return SpriteResolver::GetBRItemSource(name);
+    return m_sprites.GetBRItemSource(name);
 }
 
 QString SpritePvPArt::rarityCard(const QString& rarity)
 {
-    return SpriteResolver::GetRarityCardSource(rarity);
+    return m_sprites.GetRarityCardSource(rarity);
 }
 
 QString SpritePvPArt::unknown()
@@ -43,7 +43,7 @@ QString SpritePvPArt::shipped(const QString& path)
 
 QColor SpritePvPArt::rarityColor(const QString& rarity)
 {
-    return ColorResolveScript::getColorForRarity(rarity);
+    return m_colors.getColorForRarity(rarity);
 }
 
 } // namespace lantern

@@ -1,6 +1,7 @@
-#include "app/App.h"
 #include "app/Panel.h"
+#include "app/Shell.h"
 #include "pvp/map/PvPItemListScript.h"
+#include "root/App.h"
 #include "support/TestEnv.h"
 #include "unit/map/FakePvPArt.h"
 
@@ -21,8 +22,8 @@ protected:
     ItemPagerTest()
     {
         makeApp();
-        panel = app->makePanel(QStringLiteral("PvPItems"));
-        pickerPanel = app->makePanel(QStringLiteral("PvPItemPicker-IsDialog"));
+        panel = app->shell().makePanel(QStringLiteral("PvPItems"));
+        pickerPanel = app->shell().makePanel(QStringLiteral("PvPItemPicker-IsDialog"));
         script = std::make_unique<PvPItemListScript>(art, time, panel, pickerPanel);
         script->initList({
             item("Bandage", "common", "Heals a little."),

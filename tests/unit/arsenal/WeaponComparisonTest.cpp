@@ -1,6 +1,7 @@
-#include "app/App.h"
 #include "app/Panel.h"
+#include "app/Shell.h"
 #include "pvp/map/PvPWeaponListScript.h"
+#include "root/App.h"
 #include "support/TestEnv.h"
 #include "unit/map/FakePvPArt.h"
 
@@ -47,8 +48,8 @@ protected:
     WeaponComparisonTest()
     {
         makeApp();
-        panel = app->makePanel(QStringLiteral("PvPWeapons"));
-        pickerPanel = app->makePanel(QStringLiteral("PvPWeaponPicker-IsDialog"));
+        panel = app->shell().makePanel(QStringLiteral("PvPWeapons"));
+        pickerPanel = app->shell().makePanel(QStringLiteral("PvPWeaponPicker-IsDialog"));
         script = std::make_unique<PvPWeaponListScript>(art, time, panel, pickerPanel);
         script->initList(families());
     }

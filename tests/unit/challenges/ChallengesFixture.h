@@ -1,10 +1,11 @@
 #pragma once
 
-#include "app/App.h"
 #include "app/Panel.h"
 #include "app/PanelStackHandler.h"
+#include "app/Shell.h"
 #include "pvp/challenges/BPInfoPrefabScript.h"
 #include "pvp/challenges/PvPBPChallengeScript.h"
+#include "root/App.h"
 #include "services/FirebaseControl.h"
 #include "support/TestEnv.h"
 
@@ -31,11 +32,11 @@ protected:
     ChallengesTest()
     {
         makeApp();
-        app->analytics().setReady(true);
+        firebase.setReady(true);
         settings.set(QStringLiteral("ytLinkBaseUrl"), QStringLiteral("https://videos.test/v/"));
-        panels.panel = app->makePanel(QStringLiteral("BPPanel"));
-        panels.checkList = app->makePanel(QStringLiteral("BPCheckList"));
-        panels.selection = app->makePanel(QStringLiteral("BRSelection-IsDialog"));
+        panels.panel = app->shell().makePanel(QStringLiteral("BPPanel"));
+        panels.checkList = app->shell().makePanel(QStringLiteral("BPCheckList"));
+        panels.selection = app->shell().makePanel(QStringLiteral("BRSelection-IsDialog"));
         makeScript();
     }
 
@@ -43,7 +44,7 @@ protected:
     {
         script.reset();
         script = std::make_unique<PvPBPChallengeScript>(
-            *prefs, settings, time, device, app->analytics(), panels,
+            *prefs, settings, time, device, firebase, panels,
             [this](const QString& title, const QString& url) { guides << title + QLatin1Char('|') + url; },
             [](const QString& name) { return QStringLiteral("icon:") + name; });
     }
@@ -101,10 +102,10 @@ protected:
         prefs.reset();
         prefs = std::make_unique<PrefStore>(path);
         makeApp();
-        app->analytics().setReady(true);
-        panels.panel = app->makePanel(QStringLiteral("BPPanel"));
-        panels.checkList = app->makePanel(QStringLiteral("BPCheckList"));
-        panels.selection = app->makePanel(QStringLiteral("BRSelection-IsDialog"));
+        firebase.setReady(true);
+        panels.panel = app->shell().makePanel(QStringLiteral("BPPanel"));
+        panels.checkList = app->shell().makePanel(QStringLiteral("BPCheckList"));
+        panels.selection = app->shell().makePanel(QStringLiteral("BRSelection-IsDialog"));
         makeScript();
     }
 

@@ -212,7 +212,7 @@ TEST_F(TrackablesTest, ClosingTheSheetWithBackStillCountsTheRow)
     forest->Tapped();
     lines()[0]->Tapped();
     lines()[1]->Tapped();
-    app->panels().backPressed();
+    app->shell().panels().backPressed();
     EXPECT_FALSE(panels.selection->isOpen());
     EXPECT_TRUE(forest->isDone());
     EXPECT_TRUE(forest->leaving());

@@ -129,7 +129,7 @@ TEST_F(MapTest, TheNewerPictureIsDownloadedOnceAndReadFromTheFileCacheOnLaterRun
             [&](const QString& url, ImageCacheRequester* requester) { cache.GetSpriteFromURL(url, requester); },
             [&](const QImage& picture) { return registry.hold(picture); },
             [&](const QString& source) { registry.release(source); },
-            [](const QImage& picture) { return picture == SpriteResolver::GetUnknown(); },
+            [](const QImage& picture) { return picture == SpriteResolver::decodeUnknown(); },
         };
     };
     http.respond(kNewer, png(32));
