@@ -27,6 +27,8 @@ bool AppOptions::parse(const QStringList& arguments, AppOptions& out, QString* e
         QStringLiteral("Write a PNG of the window once start-up has settled."), QStringLiteral("FILE"));
     const QCommandLineOption screenshotDelay(
         QStringLiteral("screenshot-delay"), QStringLiteral("Delay before the screenshot."), QStringLiteral("MS"));
+    const QCommandLineOption windowSize(QStringLiteral("window-size"),
+        QStringLiteral("Window size in pixels, such as 360x640."), QStringLiteral("WxH"));
     const QCommandLineOption quitAfter(
         QStringLiteral("quit-after"), QStringLiteral("Quit after this many milliseconds."), QStringLiteral("MS"));
     const QCommandLineOption set(
@@ -34,7 +36,7 @@ bool AppOptions::parse(const QStringList& arguments, AppOptions& out, QString* e
     const QCommandLineOption probe(QStringLiteral("startup-probe"),
         QStringLiteral("Print FIRST_MENU_FRAME when the menu's first frame is drawn, then exit."));
     parser.addOptions({ dataDir, settings, server, logFile, listPanels, open, mode, screenshot, screenshotDelay,
-        quitAfter, set, probe });
+        quitAfter, set, probe, windowSize });
     if (!parser.parse(arguments)) {
         if (error) *error = parser.errorText();
         return false;
@@ -67,6 +69,18 @@ bool AppOptions::parse(const QStringList& arguments, AppOptions& out, QString* e
             if (error) *error = QStringLiteral("--quit-after takes a number of milliseconds");
             return false;
         }
+    }
+    if (parser.isSet(windowSize)) {
+        const QStringList parts = parser.value(windowSize).split(QLatin1Char('x'));
+        bool wOk = false;
+        bool hOk = false;
+        const int w = parts.size() == 2 ? parts[0].toInt(&wOk) : 0;
+        const int h = parts.size() == 2 ? parts[1].toInt(&hOk) : 0;
+        if (!wOk || !hOk || w < 100 || h < 100 || w > 8000 || h > 8000) {
+            if (error) *error = QStringLiteral("--window-size takes WIDTHxHEIGHT in pixels, such as 360x640");
+            return false;
+        }
+        out.windowSize = QSize(w, h);
     }
     if (!out.mode.isEmpty() && out.mode != QLatin1String("pve") && out.mode != QLatin1String("pvp")) {
         if (error) *error = QStringLiteral("--mode takes pve or pvp");

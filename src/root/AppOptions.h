@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,7 @@ struct AppOptions {
     QString mode; // "pve" or "pvp": switch to that mode after start-up
     QString screenshot; // PNG to write once start-up has settled
     int screenshotDelayMs = -1;
+    QSize windowSize; // the window's size in pixels; empty = the view's own
     int quitAfterMs = -1;
     QStringList sets; // key=value settings overrides
     bool startupProbe = false; // print FIRST_MENU_FRAME at the first frame of the menu and exit

@@ -34,6 +34,7 @@ class BPChallengeCheckPrefabScript : public QObject {
     Q_PROPERTY(bool isDone READ isDone NOTIFY changed)
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
     Q_PROPERTY(bool leaving READ leaving NOTIFY changed)
+    Q_PROPERTY(int leaveDelayMs READ leaveDelayMs CONSTANT)
 public:
     static constexpr const char* kTimeLimited = "(Time limited)";
     /// How long a ticked row of the remaining-challenges list stays before it leaves.
@@ -68,6 +69,7 @@ public:
     [[nodiscard]] bool shown() const { return m_shown; }
     /// Ticked and waiting to leave: the view shows that a tap now keeps it.
     [[nodiscard]] bool leaving() const { return m_removal.pending(); }
+    [[nodiscard]] static int leaveDelayMs() { return kRemoveDelayMs; }
     [[nodiscard]] bool autoRemove() const { return m_autoRemove; }
     [[nodiscard]] int challengeIndex() const { return m_index; }
 

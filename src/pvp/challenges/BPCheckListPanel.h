@@ -2,6 +2,7 @@
 
 #include "app/Panel.h"
 #include "app/widgets/SizeHelper.h"
+#include "app/widgets/ViewRows.h"
 #include "pvp/challenges/Records.h"
 
 #include <QList>
@@ -22,7 +23,7 @@ class BPCheckListPanel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Made by its wiring")
     Q_PROPERTY(QString title READ title NOTIFY contentChanged)
-    Q_PROPERTY(QList<QObject*> rows READ rows NOTIFY contentChanged)
+    Q_PROPERTY(QVariantList rows READ rowsForView NOTIFY contentChanged)
     Q_PROPERTY(double contentHeight READ contentHeight NOTIFY contentChanged)
     Q_PROPERTY(QString bottomText READ bottomText NOTIFY contentChanged)
     Q_PROPERTY(bool bottomVisible READ bottomVisible NOTIFY contentChanged)
@@ -46,6 +47,7 @@ public:
 
     [[nodiscard]] QString title() const { return m_title; }
     [[nodiscard]] QList<QObject*> rows() const { return m_rows; }
+    [[nodiscard]] QVariantList rowsForView() const { return viewRows(m_rows); }
     [[nodiscard]] double contentHeight() const { return m_contentHeight; }
     [[nodiscard]] QString bottomText() const { return m_bottomText; }
     [[nodiscard]] bool bottomVisible() const { return m_bottomVisible; }

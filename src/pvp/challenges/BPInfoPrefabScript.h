@@ -20,6 +20,7 @@ class BPInfoPrefabScript : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its wiring")
+    Q_PROPERTY(QString kind READ kind CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(bool guideVisible READ guideVisible CONSTANT)
     Q_PROPERTY(QString countText READ countText NOTIFY statsChanged)
@@ -43,6 +44,7 @@ public:
     [[nodiscard]] BPSectionStats getStats() const { return m_stats; }
     [[nodiscard]] PvPBPChallengeScript* script() const;
 
+    [[nodiscard]] static QString kind() { return QStringLiteral("section"); }
     [[nodiscard]] QString title() const { return m_section.name; }
     [[nodiscard]] bool guideVisible() const { return !m_section.guide.isEmpty(); }
     [[nodiscard]] QString countText() const;

@@ -2,6 +2,7 @@
 
 #include "app/Panel.h"
 #include "app/widgets/SizeHelper.h"
+#include "app/widgets/ViewRows.h"
 #include "pvp/challenges/Records.h"
 
 #include <QList>
@@ -22,7 +23,7 @@ class BRMultiSelectionHandler : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Made by its wiring")
     Q_PROPERTY(QString title READ title NOTIFY contentChanged)
-    Q_PROPERTY(QList<QObject*> lines READ lines NOTIFY contentChanged)
+    Q_PROPERTY(QVariantList lines READ linesForView NOTIFY contentChanged)
     Q_PROPERTY(double sheetHeight READ sheetHeight NOTIFY contentChanged)
     Q_PROPERTY(lantern::Panel* panel READ panel CONSTANT)
 public:
@@ -44,6 +45,7 @@ public:
 
     [[nodiscard]] QString title() const { return m_title; }
     [[nodiscard]] QList<QObject*> lines() const { return m_lines; }
+    [[nodiscard]] QVariantList linesForView() const { return viewRows(m_lines); }
     [[nodiscard]] double sheetHeight() const { return m_sheetHeight; }
     [[nodiscard]] Panel* panel() const;
 

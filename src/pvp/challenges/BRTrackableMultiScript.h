@@ -16,9 +16,6 @@ class BRTrackableMultiScript : public BRTrackableRowScript {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its wiring")
-    Q_PROPERTY(QString countText READ countText NOTIFY changed)
-    Q_PROPERTY(int doneCount READ doneCount NOTIFY changed)
-    Q_PROPERTY(int valueCount READ valueCount NOTIFY changed)
 public:
     static constexpr int kRemoveDelayMs = 5000;
 
@@ -30,10 +27,12 @@ public:
     /// The sheet closed: counts again and starts the wait when everything is done.
     void OnSelectionClosed();
     [[nodiscard]] QString kind() const override { return QStringLiteral("multi"); }
+    [[nodiscard]] int leaveDelayMs() const override { return kRemoveDelayMs; }
 
-    [[nodiscard]] QString countText() const { return m_countText; }
-    [[nodiscard]] int doneCount() const { return m_done; }
-    [[nodiscard]] int valueCount() const { return int(m_entry.values.size()); }
+    [[nodiscard]] bool hasValues() const override { return true; }
+    [[nodiscard]] QString countText() const override { return m_countText; }
+    [[nodiscard]] int doneCount() const override { return m_done; }
+    [[nodiscard]] int valueCount() const override { return int(m_entry.values.size()); }
 
 private:
     void updateText(int done);

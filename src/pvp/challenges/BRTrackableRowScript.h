@@ -26,6 +26,11 @@ class BRTrackableRowScript : public QObject, public BRTrackableInterface {
     Q_PROPERTY(bool isDone READ isDone NOTIFY changed)
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
     Q_PROPERTY(bool leaving READ leaving NOTIFY changed)
+    Q_PROPERTY(int leaveDelayMs READ leaveDelayMs CONSTANT)
+    Q_PROPERTY(bool hasValues READ hasValues CONSTANT)
+    Q_PROPERTY(QString countText READ countText NOTIFY changed)
+    Q_PROPERTY(int doneCount READ doneCount NOTIFY changed)
+    Q_PROPERTY(int valueCount READ valueCount NOTIFY changed)
 public:
     /// An entry's `video` that starts with this is a full address; anything else is an identifier.
     static constexpr const char* kFullAddressStart = "https:";
@@ -44,6 +49,13 @@ public:
     [[nodiscard]] static QString videoAddress(const QString& video, const QString& prefix);
 
     [[nodiscard]] virtual QString kind() const = 0;
+    /// How long a done row waits before it leaves, so the view can show the undo window.
+    [[nodiscard]] virtual int leaveDelayMs() const = 0;
+    /// An entry of several values is ticked in the value sheet and shows "done/count".
+    [[nodiscard]] virtual bool hasValues() const { return false; }
+    [[nodiscard]] virtual QString countText() const { return {}; }
+    [[nodiscard]] virtual int doneCount() const { return 0; }
+    [[nodiscard]] virtual int valueCount() const { return 0; }
     [[nodiscard]] QString title() const { return m_entry.title; }
     [[nodiscard]] QString text() const { return m_text; }
     [[nodiscard]] bool videoVisible() const { return !m_entry.video.isEmpty(); }

@@ -20,6 +20,7 @@ public:
     void init(const BRTrackableEntry& entry, const BRTrackable& trackable, bool autoRemove);
     void Tapped() override;
     [[nodiscard]] QString kind() const override { return QStringLiteral("single"); }
+    [[nodiscard]] int leaveDelayMs() const override { return kRemoveDelayMs; }
 
 private:
     void updateText();

@@ -2,6 +2,7 @@
 
 #include "app/Panel.h"
 #include "app/widgets/SizeHelper.h"
+#include "app/widgets/ViewRows.h"
 #include "pvp/challenges/BPCheckListPanel.h"
 #include "pvp/challenges/BPCheckUtil.h"
 #include "pvp/challenges/BPSummaryScript.h"
@@ -37,7 +38,7 @@ class PvPBPChallengeScript : public QObject {
     QML_UNCREATABLE("Made by its wiring")
     Q_PROPERTY(QStringList ddOptions READ ddOptions NOTIFY ddOptionsChanged)
     Q_PROPERTY(int ddIndex READ ddIndex NOTIFY contentChanged)
-    Q_PROPERTY(QList<QObject*> rows READ rows NOTIFY contentChanged)
+    Q_PROPERTY(QVariantList rows READ rowsForView NOTIFY contentChanged)
     Q_PROPERTY(double contentHeight READ contentHeight NOTIFY contentChanged)
     Q_PROPERTY(bool summaryVisible READ summaryVisible NOTIFY contentChanged)
     Q_PROPERTY(bool trackingBarVisible READ trackingBarVisible NOTIFY contentChanged)
@@ -107,6 +108,7 @@ public:
     [[nodiscard]] QStringList ddOptions() const { return m_ddOptions; }
     [[nodiscard]] int ddIndex() const { return m_ddIndex; }
     [[nodiscard]] QList<QObject*> rows() const { return m_rows; }
+    [[nodiscard]] QVariantList rowsForView() const { return viewRows(m_rows); }
     [[nodiscard]] double contentHeight() const { return m_contentHeight; }
     [[nodiscard]] bool summaryVisible() const { return m_built && m_ddIndex == 0; }
     [[nodiscard]] bool trackingBarVisible() const { return m_built && m_ddIndex >= 1; }

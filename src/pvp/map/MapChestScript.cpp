@@ -23,7 +23,11 @@ MapChestScript::MapChestScript(PrefStore& prefs, Device& device, Scheduler& sche
     , m_markers(prefs)
     , m_filter(prefs, art, this)
     , m_random(scheduler, std::move(pick))
+    , m_zoom(scheduler)
 {
+    connect(&m_grid, &MapGridScript::zoomLevelChanged, this, [this] { m_markers.setMarkerScale(m_grid.labelScale()); });
+    m_zoom.minScale = kMinZoom;
+    m_zoom.maxScale = kMaxZoom;
 }
 
 MapChestScript::~MapChestScript()
@@ -63,6 +67,8 @@ void MapChestScript::loadIfNeeded()
         return;
     }
     load();
+    m_zoom.applyPinch(m_startZoom / m_zoom.scale());
+    m_zoom.setScrollPos(QPointF(0.5, 0.5));
     applyMapInfo();
     requestNewerPicture();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/widgets/ZoomableScrollViewScript.h"
 #include "data/MasterDescriptor.h"
 #include "images/ImageCacheRequester.h"
 #include "pvp/map/MapFilterScript.h"
@@ -41,10 +42,14 @@ class MapChestScript : public QObject, public ImageCacheRequester, public MapInf
     Q_PROPERTY(lantern::MapFilterScript* filter READ filterObject CONSTANT)
     Q_PROPERTY(lantern::MapGridScript* grid READ gridObject CONSTANT)
     Q_PROPERTY(lantern::RandomLocationScript* randomLocation READ randomObject CONSTANT)
+    Q_PROPERTY(lantern::ZoomableScrollViewScript* zoom READ zoomObject CONSTANT)
 public:
     /// The version of the map picture the app ships.
     static constexpr int kShippedVersion = 28;
     static constexpr const char* kShippedPicture = "Images/Map/island";
+    /// The zoom range of the map's view: the whole island across a phone's width up to 5x.
+    static constexpr double kMinZoom = 0.5;
+    static constexpr double kMaxZoom = 5;
     static constexpr const char* kVersionKey = "DownloadedVersion_Map";
     static constexpr const char* kUrlKey = "DownloadedUrl_Map";
     static constexpr const char* kUpdatingToast = "Map is being updated...";
@@ -69,6 +74,8 @@ public:
     /// now so that the first opening does not wait for them. Once the map is built, newer layers
     /// take effect on the next run.
     void SetMarkerData(std::vector<MapMarkerType> layers);
+    /// The zoom the map shows at its first opening, centred (clamped to the zoom range).
+    void setStartZoom(double scale) { m_startZoom = scale; }
     /// The landing locations (the data store, after loading "maplocations").
     void SetLocations(const QStringList& locations) { m_random.SetData(locations); }
     /// The newest map picture named by the master descriptor.
@@ -97,6 +104,7 @@ public:
     [[nodiscard]] MapFilterScript& filter() { return m_filter; }
     [[nodiscard]] MapGridScript& grid() { return m_grid; }
     [[nodiscard]] RandomLocationScript& randomLocation() { return m_random; }
+    [[nodiscard]] ZoomableScrollViewScript& zoom() { return m_zoom; }
 
 Q_SIGNALS:
     void mapSourceChanged();
@@ -112,6 +120,7 @@ private:
     [[nodiscard]] MapFilterScript* filterObject() { return &m_filter; }
     [[nodiscard]] MapGridScript* gridObject() { return &m_grid; }
     [[nodiscard]] RandomLocationScript* randomObject() { return &m_random; }
+    [[nodiscard]] ZoomableScrollViewScript* zoomObject() { return &m_zoom; }
 
     PrefStore& m_prefs;
     Device& m_device;
@@ -121,6 +130,8 @@ private:
     MapFilterScript m_filter;
     MapGridScript m_grid;
     RandomLocationScript m_random;
+    ZoomableScrollViewScript m_zoom;
+    double m_startZoom = 1;
     std::vector<MapMarkerType> m_markerData;
     std::optional<MapInfo> m_mapInfo;
     bool m_isLoaded = false;

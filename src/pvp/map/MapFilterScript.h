@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/widgets/SizeHelper.h"
+#include "app/widgets/ViewRows.h"
 #include "pvp/map/MapMarkerFilterSettings.h"
 #include "pvp/map/Records.h"
 
@@ -22,7 +23,7 @@ class MapFilterScript : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its wiring")
-    Q_PROPERTY(QList<QObject*> rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(QVariantList rows READ rowsForView NOTIFY rowsChanged)
     Q_PROPERTY(lantern::MapMarkerFilterSettings* gridRow READ gridRowObject CONSTANT)
     Q_PROPERTY(double contentHeight READ contentHeight NOTIFY rowsChanged)
 public:
@@ -42,6 +43,7 @@ public:
 
     [[nodiscard]] static QString showKey(const QString& markerName);
     [[nodiscard]] QList<QObject*> rows() const { return m_rows; }
+    [[nodiscard]] QVariantList rowsForView() const { return viewRows(m_rows); }
     [[nodiscard]] MapMarkerFilterSettings* gridRow() const { return m_gridRow; }
     [[nodiscard]] double contentHeight() const { return m_content.height; }
 

@@ -2,7 +2,6 @@
 
 #include "platform/Log.h"
 
-#include <QVariantMap>
 #include <algorithm>
 #include <cmath>
 
@@ -28,32 +27,16 @@ MapGridScript::MapGridScript(QObject* parent)
     for (int n = 1; n <= kLines; ++n) {
         m_rows.push_back({ QString::number(n), 970 - kCell * (n - 1), 947 - kCell * (n - 1) });
     }
-}
-
-QVariantList MapGridScript::columns() const
-{
-    QVariantList out;
+    std::vector<GridLineModel::Line> columns;
     for (const Line& line : m_columns) {
-        out.append(QVariantMap {
-            { QStringLiteral("label"), line.label },
-            { QStringLiteral("labelX"), line.labelPos + kHalf },
-            { QStringLiteral("dividerX"), line.dividerPos + kHalf },
-        });
+        columns.push_back({ line.label, line.labelPos + kHalf, line.dividerPos + kHalf });
     }
-    return out;
-}
-
-QVariantList MapGridScript::rows() const
-{
-    QVariantList out;
+    m_columnsView.setLines(std::move(columns));
+    std::vector<GridLineModel::Line> rows;
     for (const Line& line : m_rows) {
-        out.append(QVariantMap {
-            { QStringLiteral("label"), line.label },
-            { QStringLiteral("labelY"), kHalf - line.labelPos },
-            { QStringLiteral("dividerY"), kHalf - line.dividerPos },
-        });
+        rows.push_back({ line.label, kHalf - line.labelPos, kHalf - line.dividerPos });
     }
-    return out;
+    m_rowsView.setLines(std::move(rows));
 }
 
 void MapGridScript::setGridVisible(bool visible)
@@ -132,6 +115,8 @@ void MapGridScript::updatePOISize(int targetZoom)
 {
     m_zoomLevel = targetZoom;
     m_labelScale = getTargetScale(targetZoom);
+    m_columnsView.setLabelScale(m_labelScale);
+    m_rowsView.setLabelScale(m_labelScale);
     Q_EMIT zoomLevelChanged();
 }
 

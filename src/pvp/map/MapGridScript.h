@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pvp/map/GridLineModel.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -19,8 +21,8 @@ class MapGridScript : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its wiring")
-    Q_PROPERTY(QVariantList columns READ columns CONSTANT)
-    Q_PROPERTY(QVariantList rows READ rows CONSTANT)
+    Q_PROPERTY(lantern::GridLineModel* columns READ columnsModel CONSTANT)
+    Q_PROPERTY(lantern::GridLineModel* rows READ rowsModel CONSTANT)
     Q_PROPERTY(bool gridVisible READ gridVisible NOTIFY gridVisibleChanged)
     Q_PROPERTY(double stripX READ stripX NOTIFY stripsMoved)
     Q_PROPERTY(double stripY READ stripY NOTIFY stripsMoved)
@@ -59,8 +61,9 @@ public:
     [[nodiscard]] const std::vector<Line>& columnLines() const { return m_columns; }
     /// Rows: y of label and divider in content coordinates (1 at the top).
     [[nodiscard]] const std::vector<Line>& rowLines() const { return m_rows; }
-    [[nodiscard]] QVariantList columns() const;
-    [[nodiscard]] QVariantList rows() const;
+    /// The view's form of the lines, counted from the picture's top-left corner (y down).
+    [[nodiscard]] GridLineModel* columnsModel() { return &m_columnsView; }
+    [[nodiscard]] GridLineModel* rowsModel() { return &m_rowsView; }
     [[nodiscard]] bool gridVisible() const { return m_gridVisible; }
     /// The number strip's x and the letter strip's y, from the content's top-left corner, in
     /// the content's own units: x to the right, the letter strip's y downwards as negative.
@@ -79,6 +82,8 @@ Q_SIGNALS:
 private:
     std::vector<Line> m_columns;
     std::vector<Line> m_rows;
+    GridLineModel m_columnsView;
+    GridLineModel m_rowsView;
     bool m_gridVisible = false;
     double m_lastX = 0;
     double m_lastY = 0;

@@ -1,6 +1,10 @@
 #include "pvp/map/MapMarkerModel.h"
 
 #include "platform/PrefStore.h"
+#include "pvp/map/MapGridScript.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace lantern {
 
@@ -112,7 +116,7 @@ void MapMarkerModel::tap(int row)
     }
     if (m_markers[size_t(m_rows[size_t(row)])].clicked(m_prefs)) {
         const QModelIndex at = index(row);
-        Q_EMIT dataChanged(at, at, { OpacityRole, ActiveRole });
+        Q_EMIT dataChanged(at, at, { OpacityRole, ActiveRole, DescriptionRole });
     }
 }
 
@@ -144,6 +148,18 @@ QVariant MapMarkerModel::data(const QModelIndex& index, int role) const
         return m_layers[size_t(marker.layerIndex())].name;
     case KeyRole:
         return marker.consumeKey();
+    case ScaleRole:
+        return m_scale;
+    case ModelRole:
+        return QVariant::fromValue(const_cast<MapMarkerModel*>(this));
+    case DescriptionRole: {
+        QString text = m_layers[size_t(marker.layerIndex())].name + QStringLiteral(" at ")
+            + cellName(MapChestPrefabScript::viewPosition(marker.coord()));
+        if (marker.consumable()) {
+            text += marker.active() ? QStringLiteral(", not taken") : QStringLiteral(", taken");
+        }
+        return text;
+    }
     default:
         return {};
     }
@@ -160,7 +176,29 @@ QHash<int, QByteArray> MapMarkerModel::roleNames() const
         { TappableRole, "tappable" },
         { LayerRole, "layer" },
         { KeyRole, "consumeKey" },
+        { DescriptionRole, "description" },
+        { ScaleRole, "markerScale" },
+        { ModelRole, "markers" },
     };
+}
+
+void MapMarkerModel::setMarkerScale(double scale)
+{
+    if (scale == m_scale) {
+        return;
+    }
+    m_scale = scale;
+    if (!m_rows.empty()) {
+        Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1), { ScaleRole });
+    }
+}
+
+QString MapMarkerModel::cellName(QPointF position)
+{
+    // Cells are as wide as the grid's; a position past the last line belongs to the last cell.
+    const auto index
+        = [](double v) { return std::clamp(int(std::floor(v / MapGridScript::kCell)), 0, MapGridScript::kLines - 1); };
+    return QString(QLatin1Char(MapGridScript::alfas[index(position.x())])) + QString::number(index(position.y()) + 1);
 }
 
 } // namespace lantern

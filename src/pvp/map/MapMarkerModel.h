@@ -29,6 +29,12 @@ public:
         TappableRole,
         LayerRole,
         KeyRole,
+        /// What a screen reader says: the layer, the grid cell and, for a takeable marker, its state.
+        DescriptionRole,
+        /// How large a marker is drawn, so it keeps about its size on screen as the map zooms.
+        ScaleRole,
+        /// The model itself, so that a delegate can hand a tap back.
+        ModelRole,
     };
 
     explicit MapMarkerModel(PrefStore& prefs, QObject* parent = nullptr);
@@ -44,6 +50,9 @@ public:
     void setLayerShown(const QString& name, bool show);
     [[nodiscard]] bool isLayerShown(const QString& name) const;
 
+    /// The zoom's label scale, applied to every marker.
+    void setMarkerScale(double scale);
+    [[nodiscard]] double markerScale() const { return m_scale; }
     /// A tap on the shown marker at `row`: a marker that can be taken flips its stored state.
     Q_INVOKABLE void tap(int row);
 
@@ -60,6 +69,8 @@ public:
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+    /// The grid cell ("C4") of a position from the picture's top-left corner.
+    [[nodiscard]] static QString cellName(QPointF position);
 
 Q_SIGNALS:
     void countChanged();
@@ -79,6 +90,7 @@ private:
     QHash<QString, int> m_layerByName;
     /// Marker indices of the rows of the model.
     std::vector<int> m_rows;
+    double m_scale = 1;
 };
 
 } // namespace lantern

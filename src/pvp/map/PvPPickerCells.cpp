@@ -87,6 +87,8 @@ QVariant PvPPickerCells::data(const QModelIndex& index, int role) const
         return cell.rarity();
     case VaultedRole:
         return cell.vaulted();
+    case CellsRole:
+        return QVariant::fromValue(const_cast<PvPPickerCells*>(this));
     default:
         return {};
     }
@@ -95,7 +97,7 @@ QVariant PvPPickerCells::data(const QModelIndex& index, int role) const
 QHash<int, QByteArray> PvPPickerCells::roleNames() const
 {
     return { { IconRole, "icon" }, { CardRole, "card" }, { NameRole, "name" }, { RarityRole, "rarity" },
-        { VaultedRole, "vaulted" } };
+        { VaultedRole, "vaulted" }, { CellsRole, "cells" } };
 }
 
 } // namespace lantern

@@ -22,7 +22,8 @@ class PvPPickerCells : public QAbstractListModel {
     Q_PROPERTY(int gridRows READ gridRows NOTIFY cellsChanged)
     Q_PROPERTY(double contentHeight READ contentHeight NOTIFY cellsChanged)
 public:
-    enum Role { IconRole = Qt::UserRole + 1, CardRole, NameRole, RarityRole, VaultedRole };
+    /// `CellsRole` is the model itself, so that a cell can hand its tap back.
+    enum Role { IconRole = Qt::UserRole + 1, CardRole, NameRole, RarityRole, VaultedRole, CellsRole };
     static constexpr int kColumns = 5;
     static constexpr double kRowHeight = 210;
     static constexpr int kIconRecheckMs = 5000;

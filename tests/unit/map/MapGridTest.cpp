@@ -31,13 +31,13 @@ TEST(MapGridLinesTest, LettersRunLeftToRightAndNumbersTopToBottom)
     EXPECT_EQ(rows[25].dividerPos, 947 - 77 * 25);
 
     // The view's form counts from the picture's top-left corner.
-    const QVariantMap a = grid.columns().front().toMap();
-    EXPECT_EQ(a.value(QStringLiteral("label")).toString(), QStringLiteral("A"));
-    EXPECT_EQ(a.value(QStringLiteral("labelX")).toDouble(), 54);
-    EXPECT_EQ(a.value(QStringLiteral("dividerX")).toDouble(), 77);
-    const QVariantMap one = grid.rows().front().toMap();
-    EXPECT_EQ(one.value(QStringLiteral("labelY")).toDouble(), 54);
-    EXPECT_EQ(one.value(QStringLiteral("dividerY")).toDouble(), 77);
+    const GridLineModel::Line& a = grid.columnsModel()->lines().front();
+    EXPECT_EQ(a.label, QStringLiteral("A"));
+    EXPECT_EQ(a.labelPos, 54);
+    EXPECT_EQ(a.dividerPos, 77);
+    const GridLineModel::Line& one = grid.rowsModel()->lines().front();
+    EXPECT_EQ(one.labelPos, 54);
+    EXPECT_EQ(one.dividerPos, 77);
 }
 
 TEST(MapGridLinesTest, ZoomLevelsAndLabelScales)
@@ -74,6 +74,10 @@ TEST_F(GridTest, LabelsShrinkAsTheMapZoomsAndComeBackAtFullSize)
     for (const auto& s : steps) {
         grid.viewportChanged(0, 0, s.scale);
         EXPECT_EQ(grid.labelScale(), s.labelScale) << s.scale;
+        // Every letter and number label the view draws takes the same scale.
+        for (GridLineModel* axis : { grid.columnsModel(), grid.rowsModel() }) {
+            EXPECT_EQ(axis->data(axis->index(25), GridLineModel::LabelScaleRole).toDouble(), s.labelScale);
+        }
         EXPECT_EQ(grid.zoomLevel(), MapGridScript::getTargetZoomLevel(s.scale));
     }
     EXPECT_TRUE(log.has(QStringLiteral("New Zoom Level: 2")));

@@ -195,3 +195,26 @@ TEST_F(MapTest, ALayerWithoutMarkersHasNothingToShowOrHide)
     qobject_cast<MapMarkerFilterSettings*>(map->filter().rows()[3])->Clicked();
     EXPECT_EQ(map->markers().rowCount(), 6);
 }
+
+TEST_F(MapTest, MarkersShrinkWithTheGridLabelsAndSayWhereTheyAre)
+{
+    map->SetMarkerData(layers());
+    map->loadIfNeeded();
+    MapMarkerModel& model = map->markers();
+    const auto scaleOf = [&](int row) { return model.data(model.index(row), MapMarkerModel::ScaleRole).toDouble(); };
+    EXPECT_EQ(scaleOf(0), 1);
+    map->grid().viewportChanged(0, 0, 2);
+    EXPECT_EQ(scaleOf(0), 0.5);
+    EXPECT_EQ(scaleOf(model.rowCount() - 1), 0.5);
+    map->grid().viewportChanged(0, 0, 4);
+    EXPECT_EQ(scaleOf(0), 0.25);
+
+    // (100, 200) from the lower-left corner is 1848 from the top: column B, row 25.
+    EXPECT_EQ(MapMarkerModel::cellName(QPointF(100, 1848)), QStringLiteral("B25"));
+    EXPECT_EQ(MapMarkerModel::cellName(QPointF(2047, 0)), QStringLiteral("Z1")) << "the edge belongs to the last cell";
+    const QString said = model.data(model.index(0), MapMarkerModel::DescriptionRole).toString();
+    EXPECT_TRUE(said.endsWith(QStringLiteral(" at B25, not taken"))) << said.toStdString();
+    model.tap(0);
+    EXPECT_TRUE(
+        model.data(model.index(0), MapMarkerModel::DescriptionRole).toString().endsWith(QStringLiteral(", taken")));
+}

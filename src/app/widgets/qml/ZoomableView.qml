@@ -16,12 +16,18 @@ Flickable {
     clip: true
     boundsBehavior: Flickable.StopAtBounds
 
+    // Set while the view moves itself to the stored position, so that moving along one axis
+    // does not report the other axis's old offset back as the new position.
+    property bool applying: false
     function applyScrollPos() {
-        contentX = zoom.scrollPos.x * Math.max(0, contentWidth - width)
-        contentY = zoom.scrollPos.y * Math.max(0, contentHeight - height)
+        const pos = zoom.scrollPos
+        applying = true
+        contentX = pos.x * Math.max(0, contentWidth - width)
+        contentY = pos.y * Math.max(0, contentHeight - height)
+        applying = false
     }
     function reportScrollPos() {
-        if (zoom.animating) return
+        if (zoom.animating || applying) return
         zoom.setScrollPos(Qt.point(contentWidth > width ? contentX / (contentWidth - width) : 0,
                                    contentHeight > height ? contentY / (contentHeight - height) : 0))
     }

@@ -1,0 +1,17 @@
+import QtQuick
+import Lantern.Shell
+import Lantern.Map
+
+// The item picker of the item pager.
+DialogFrame {
+    id: dialog
+    required property PvPPickItemDialogScript controller
+    boxHeight: 1800
+
+    PickerGrid {
+        anchors.fill: parent
+        cells: dialog.controller.cells
+        hint: "Choose an item"
+        onCloseClicked: dialog.panelState.close()
+    }
+}
