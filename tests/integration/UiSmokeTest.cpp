@@ -8,9 +8,9 @@
 #include "app/PanelStackHandler.h"
 #include "root/Ui.h"
 #include "root/Wiring.h"
-#include "support/QmlWarnings.h"
 #include "support/Spin.h"
 #include "support/TestEnv.h"
+#include "support/UiTest.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -31,32 +31,9 @@ template <class F> bool spinUntil(lantern::test::VirtualTime& time, F done)
 
 } // namespace
 
-class UiSmokeTest : public LanternTest {
+class UiSmokeTest : public lantern::test::UiTest {
 protected:
-    void SetUp() override
-    {
-        warnings = std::make_unique<lantern::test::QmlWarnings>();
-        makeApp();
-        wireAll(*app);
-        engine = loadUi(*app);
-        ASSERT_FALSE(engine->rootObjects().isEmpty()) << warnings->text().toStdString();
-        window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
-        ASSERT_NE(window, nullptr);
-        app->shell().loading().start();
-        time.advance(500);
-        ASSERT_TRUE(spinUntil(time, [&] { return app->shell().mainScreenHasStarted(); }));
-    }
-    void TearDown() override
-    {
-        engine.reset();
-        EXPECT_TRUE(warnings->problems().isEmpty()) << warnings->text().toStdString();
-        warnings.reset();
-    }
     void pressBack() { QTest::keyClick(window, Qt::Key_Escape); }
-
-    std::unique_ptr<lantern::test::QmlWarnings> warnings;
-    std::unique_ptr<QQmlApplicationEngine> engine;
-    QQuickWindow* window = nullptr;
 };
 
 TEST_F(UiSmokeTest, TheInformationDialogOpensAndTheBackKeyClosesIt)

@@ -39,8 +39,12 @@ ChallengesWired wireChallenges(const CoreContext& core)
 
     const auto open = [c] { c->initAndShow(); };
     shell.registry().add({ QStringLiteral("bpchallenges"), view("BPChallengePanel"), panel, c, open });
-    // The sheets open from the panel's rows; opened by name they show what they showed last.
-    shell.registry().add({ QStringLiteral("bpchecklist"), view("BPCheckListSheet"), checkList, &c->checkList(), {} });
+    // The sheets open from the panel's rows. Opened by name, the checklist shows the remaining
+    // challenges, as the summary bar does; the value sheet shows what it showed last.
+    shell.registry().add({ QStringLiteral("bpchecklist"), view("BPCheckListSheet"), checkList, &c->checkList(), [c] {
+                              c->initAndShow();
+                              c->summary().clicked();
+                          } });
     shell.registry().add({ QStringLiteral("brselection"), view("BRSelectionSheet"), selection, &c->selection(), {} });
     shell.mainMenu().pvpEntries()->add({ QStringLiteral("bpchallenges"), QStringLiteral("Challenges"),
         QStringLiteral("Battle-pass checklists and trackables"),

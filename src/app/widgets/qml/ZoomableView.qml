@@ -9,6 +9,8 @@ Flickable {
     property real baseWidth: width
     property real baseHeight: height
     default property alias content: canvas.data
+    // With this set, content smaller than the view sits in its middle instead of its corner.
+    property bool centerContent: false
 
     readonly property real zoomScale: zoom.scale
     contentWidth: Math.max(width, baseWidth * zoomScale)
@@ -40,6 +42,8 @@ Flickable {
 
     Item {
         id: canvas
+        x: view.centerContent ? Math.max(0, (view.width - view.baseWidth * view.zoomScale) / 2) : 0
+        y: view.centerContent ? Math.max(0, (view.height - view.baseHeight * view.zoomScale) / 2) : 0
         width: view.baseWidth
         height: view.baseHeight
         scale: view.zoomScale

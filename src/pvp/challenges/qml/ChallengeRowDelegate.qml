@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Lantern.Shell
 import Lantern.Challenges
 
@@ -17,101 +16,107 @@ Item {
     Rectangle {
         id: card
         width: parent.width
-        implicitHeight: Math.max(Theme.touch, body.implicitHeight) + 2 * Theme.gap
+        implicitHeight: Math.max(Theme.touch, body.implicitHeight, reward.implicitHeight) + 2 * Theme.gap
         radius: Theme.radius
         color: Theme.surface
         border.color: root.challenge.leaving ? Theme.accent : Theme.line
         border.width: 3
 
-        RowLayout {
-            anchors.fill: parent
+        TickBox {
+            id: tick
+            objectName: "challengeTick"
+            anchors.left: parent.left
+            anchors.top: parent.top
             anchors.margins: Theme.gap
-            spacing: Theme.gap
-
-            TickBox {
-                Layout.alignment: Qt.AlignTop
-                checked: root.challenge.isDone
-                name: RichText.plain(root.challenge.text) + (root.challenge.isDone ? ", done" : ", not done")
-                onTapped: root.challenge.Tapped()
-            }
-            ColumnLayout {
-                id: body
-                Layout.fillWidth: true
-                Layout.alignment: Qt.AlignTop
-                spacing: 6
-                Flow {
-                    Layout.fillWidth: true
-                    spacing: Theme.gap
-                    visible: root.challenge.counterVisible || root.challenge.timeLimitedVisible
-                    Badge {
-                        visible: root.challenge.counterVisible
-                        text: root.challenge.counterText
-                        tint: Theme.pve
-                    }
-                    Badge {
-                        visible: root.challenge.timeLimitedVisible
-                        text: "\u23f1 Time limited"
-                        tint: Theme.accent
-                    }
-                }
-                Text {
-                    Layout.fillWidth: true
-                    text: RichText.html(root.challenge.text, Theme.fontBody)
-                    textFormat: Text.RichText
-                    color: Theme.text
-                    wrapMode: Text.WordWrap
-                    font.pixelSize: Theme.fontBody
-                }
-                LeavingBar {
-                    Layout.fillWidth: true
-                    running: root.challenge.leaving
-                    duration: root.challenge.leaveDelayMs
-                }
-            }
-            Column {
-                Layout.alignment: Qt.AlignTop
-                visible: root.challenge.rewardIconVisible
-                spacing: 4
+            checked: root.challenge.isDone
+            name: RichText.plain(root.challenge.text) + (root.challenge.isDone ? ", done" : ", not done")
+            onTapped: root.challenge.Tapped()
+        }
+        GuideButton {
+            id: video
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: Theme.gap
+            width: root.challenge.videoVisible ? Theme.touch : 0
+            visible: root.challenge.videoVisible
+            video: true
+            name: "Video guide"
+            onTapped: root.challenge.ClickYT()
+        }
+        Column {
+            id: reward
+            anchors.right: video.left
+            anchors.top: parent.top
+            anchors.margins: Theme.gap
+            width: root.challenge.rewardIconVisible ? 120 : 0
+            visible: root.challenge.rewardIconVisible
+            spacing: 4
+            Item {
                 width: 120
-                Item {
-                    width: 120
-                    height: 100
-                    Image {
-                        anchors.centerIn: parent
-                        visible: !root.challenge.rewardIsTiers
-                        width: 96
-                        height: 96
-                        source: root.challenge.rewardIcon
-                        fillMode: Image.PreserveAspectFit
-                        asynchronous: true
-                    }
-                    Text {
-                        anchors.centerIn: parent
-                        visible: root.challenge.rewardIsTiers
-                        text: "\u2605"
-                        color: Theme.accent
-                        font.pixelSize: 80
-                    }
+                height: 100
+                Image {
+                    anchors.centerIn: parent
+                    visible: !root.challenge.rewardIsTiers
+                    width: 96
+                    height: 96
+                    source: root.challenge.rewardIcon
+                    fillMode: Image.PreserveAspectFit
+                    asynchronous: true
                 }
                 Text {
-                    width: 120
-                    text: root.challenge.rewardText
-                    color: Theme.textDim
-                    horizontalAlignment: Text.AlignHCenter
-                    elide: Text.ElideRight
-                    maximumLineCount: 2
-                    wrapMode: Text.Wrap
-                    font.pixelSize: 24
+                    anchors.centerIn: parent
+                    visible: root.challenge.rewardIsTiers
+                    text: "\u2605"
+                    color: Theme.accent
+                    font.pixelSize: 80
                 }
-                Accessible.role: Accessible.StaticText
-                Accessible.name: "Reward: " + root.challenge.rewardText
             }
-            GuideButton {
-                visible: root.challenge.videoVisible
-                Layout.alignment: Qt.AlignTop
-                video: true
-                name: "Video guide"
-                onTapped: root.challenge.ClickYT()
+            Text {
+                width: 120
+                visible: root.challenge.rewardIsTiers
+                text: root.challenge.rewardText
+                color: Theme.textDim
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+                font.pixelSize: 24
+            }
+            Accessible.role: Accessible.StaticText
+            Accessible.name: root.challenge.rewardIsTiers ? "Reward: " + root.challenge.rewardText : "Reward item"
+        }
+        Column {
+            id: body
+            anchors.left: tick.right
+            anchors.right: reward.left
+            anchors.top: parent.top
+            anchors.margins: Theme.gap
+            spacing: 6
+            Row {
+                spacing: Theme.gap
+                visible: root.challenge.counterVisible || root.challenge.timeLimitedVisible
+                Badge {
+                    visible: root.challenge.counterVisible
+                    text: root.challenge.counterText
+                    tint: Theme.pve
+                }
+                Badge {
+                    visible: root.challenge.timeLimitedVisible
+                    text: "\u23f1 Time limited"
+                    tint: Theme.accent
+                }
+            }
+            Text {
+                width: parent.width
+                text: RichText.html(root.challenge.text, Theme.fontBody)
+                textFormat: Text.RichText
+                color: Theme.text
+                wrapMode: Text.WordWrap
+                font.pixelSize: Theme.fontBody
+            }
+            LeavingBar {
+                objectName: "undoWindow"
+                width: parent.width
+                running: root.challenge.leaving
+                duration: root.challenge.leaveDelayMs
             }
         }
     }

@@ -7,7 +7,7 @@ Item {
     id: bar
     property bool running: false
     property int duration: 3000
-    implicitHeight: running ? 64 : 0
+    implicitHeight: running ? label.implicitHeight + 20 : 0
     visible: running
     clip: true
 
@@ -16,9 +16,9 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        text: "Done \u2013 leaving the list. Tap the tick again to keep it."
+        text: "Leaving the list \u2013 tap the tick again to keep it"
         color: Theme.accent
-        elide: Text.ElideRight
+        wrapMode: Text.WordWrap
         font.pixelSize: Theme.fontSmall - 4
     }
     Rectangle {

@@ -9,7 +9,8 @@ Rectangle {
     id: row
     required property BPInfoPrefabScript modelData
     readonly property BPInfoPrefabScript section: modelData
-    width: ListView.view ? ListView.view.width : 0
+    width: ListView.view ? ListView.view.width : implicitWidth
+    Layout.fillWidth: true
     implicitHeight: Math.max(Theme.touch + 2 * Theme.gap, content.implicitHeight + 2 * Theme.gap)
     radius: Theme.radius
     color: area.pressed ? Theme.surfaceRaised : Theme.surface
