@@ -82,6 +82,9 @@ const QList<QPair<QString, QString>>& defaults()
         // The size of all text relative to the platform's default, as a phone's font-size setting
         // does (0.75 to 2).
         {QStringLiteral("fontScale"), QStringLiteral("1")},
+        // The map's zoom at its first opening, in percent of the picture's own size: 50 shows
+        // the whole island across the screen's width.
+        {QStringLiteral("mapStartZoom"), QStringLiteral("50")},
     };
     return table;
 }
@@ -99,6 +102,7 @@ constexpr NumericRange kNumericRanges[] = {
     { "updateLogging", 0, 1 },
     { "imageDebugLog", 0, 1 },
     { "missionsStartTab", 0, 2 },
+    { "mapStartZoom", 5, 400 },
 };
 
 const NumericRange* numericRange(const QString& key)

@@ -35,9 +35,11 @@ TEST_F(WiringTest, WiringEverySubsystemLogsNoProblemAndRegistersThePanelsInOrder
     }
     EXPECT_EQ(app->shell().registry().names(),
         (QStringList { "data", "info", "tips", "pvptips", "resources", "fullimage", "settings", "missions", "cosmetics",
-            "cosmeticlist", "upcoming", "cosmeticsearch", "itemshop", "cosmeticdetail", "videopicker" }));
+            "cosmeticlist", "upcoming", "cosmeticsearch", "itemshop", "cosmeticdetail", "videopicker", "bpchallenges",
+            "bpchecklist", "brselection", "map", "pvpweapons", "pvpweaponpicker", "pvpitems", "pvpitempicker" }));
     EXPECT_EQ(keys(*app->shell().mainMenu().pveEntries()),
         (QStringList { "info", "tips", "resources", "settings", "missions", "data" }));
     EXPECT_EQ(keys(*app->shell().mainMenu().pvpEntries()),
-        (QStringList { "info", "pvptips", "settings", "cosmetics", "cosmeticsearch", "upcoming", "itemshop", "data" }));
+        (QStringList { "info", "pvptips", "settings", "cosmetics", "cosmeticsearch", "upcoming", "itemshop",
+            "bpchallenges", "map", "pvpweapons", "pvpitems", "data" }));
 }

@@ -16,6 +16,12 @@ Item {
     default property alias content: body.data
     property alias buttons: buttonFlow.data
     readonly property real bodyWidth: body.width
+    // The body's height when the box is as high as it may be: content that brings its own
+    // scrolling (a list, a grid) takes this height and fills the box.
+    readonly property real bodyRoom: Math.max(0, Math.min(box.room, boxHeight > 0 ? boxHeight : box.room)
+                                              - 2 * Theme.margin
+                                              - (titleLabel.visible ? titleLabel.implicitHeight + Theme.gap : 0)
+                                              - (buttonCount > 0 ? Theme.margin + buttonFlow.height : 0))
     readonly property real buttonWidth: wideButtons && buttonCount > 0
                                         ? (buttonFlow.width - (buttonCount - 1) * Theme.gap) / buttonCount
                                         : buttonFlow.width
