@@ -1,0 +1,299 @@
+#include "pve/heroes/HeroRepo.h"
+
+#include "platform/Log.h"
+#include "pve/heroes/SubstringIndex.h"
+
+#include <QCollatorSortKey>
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+
+namespace lantern {
+
+namespace {
+    const QString kLog = QStringLiteral("heroes");
+
+    // A record inside the set that keeps the set alive.
+    template <class T> RecordPtr<T> held(const std::shared_ptr<const HeroesData>& data, const T& record)
+    {
+        return RecordPtr<T>(data, &record);
+    }
+
+    template <class List> const List& listOrEmpty(const QHash<QString, List>& map, const QString& key)
+    {
+        static const List empty;
+        const auto it = map.constFind(key);
+        return it == map.constEnd() ? empty : it.value();
+    }
+
+    template <class List>
+    const List& nestedOrEmpty(
+        const QHash<QString, QHash<QString, List>>& map, const QString& outer, const QString& inner)
+    {
+        static const List empty;
+        const auto it = map.constFind(outer);
+        return it == map.constEnd() ? empty : listOrEmpty(it.value(), inner);
+    }
+
+    template <class T> RecordPtr<T> valueOrNone(const QHash<QString, RecordPtr<T>>& map, const QString& key)
+    {
+        return map.value(key);
+    }
+
+    // Ascending by the language's collation of the names; names that collate equal (which the
+    // set's unique names should never do) fall back to their code units, so the order is total.
+    void sortByName(PerkList& perks, const QCollator& collator)
+    {
+        std::vector<std::pair<QCollatorSortKey, RecordPtr<HeroPerkV2>>> keyed;
+        keyed.reserve(perks.size());
+        for (auto& perk : perks) {
+            keyed.emplace_back(collator.sortKey(perk->name), std::move(perk));
+        }
+        std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+            const int c = a.first.compare(b.first);
+            return c != 0 ? c < 0 : a.second->name < b.second->name;
+        });
+        perks.clear();
+        for (auto& [key, perk] : keyed) {
+            perks.push_back(std::move(perk));
+        }
+    }
+} // namespace
+
+/// One set and every lookup built from it, replaced whole by each setData.
+struct HeroRepo::Index {
+    std::shared_ptr<const HeroesData> data;
+    QHash<QString, RecordPtr<HeroPerkV2>> nameToPerkMap;
+    QHash<QString, RecordPtr<HeroClassPerk>> nameToCPerkMap;
+    QHash<QString, RecordPtr<TeamPerk>> nameToTeamPerkMap;
+    QHash<QString, PerkList> heroPerkMap; // class name -> distinct perks of its heroes, by name
+    QHash<QString, HeroList> heroMap; // class name -> heroes in data order
+    QHash<QString, PerkList> linkedPerksMap; // ability name -> perks linking to it, data order
+    QHash<QString, HeroList> heroesByPerk;
+    QHash<QString, HeroList> heroesByTeamPerk;
+    QHash<QString, QHash<QString, HeroList>> classHeroesByPerk; // class -> perk -> heroes
+    QHash<QString, QHash<QString, HeroList>> classHeroesByAbility; // class -> ability -> heroes
+    HeroList heroes;
+    PerkList perks;
+    SubstringIndex heroText { 2 }; // name, perk
+    SubstringIndex perkText { 3 }; // name, standard and commander description
+};
+
+HeroRepo::HeroRepo(const QLocale& sortLocale, QObject* parent)
+    : QObject(parent)
+    , m_collator(sortLocale)
+    , m_index(setupMaps(std::make_shared<const HeroesData>(), m_collator))
+{
+}
+
+HeroRepo::~HeroRepo() = default;
+
+void HeroRepo::setData(HeroesData data)
+{
+    m_index = setupMaps(std::make_shared<const HeroesData>(std::move(data)), m_collator);
+    Q_EMIT dataChanged();
+}
+
+std::unique_ptr<HeroRepo::Index> HeroRepo::setupMaps(std::shared_ptr<const HeroesData> data, const QCollator& collator)
+{
+    auto index = std::make_unique<Index>();
+    index->data = data;
+    Index& x = *index;
+    const HeroesData& d = *data;
+
+    x.perks.reserve(d.perks.size());
+    for (const HeroPerkV2& perk : d.perks) {
+        const auto ptr = held(data, perk);
+        if (x.nameToPerkMap.contains(perk.name)) {
+            Log::warning(kLog, QStringLiteral("Repeated hero perk name, the first one is kept: ") + perk.name);
+        } else {
+            x.nameToPerkMap.insert(perk.name, ptr);
+        }
+        x.linkedPerksMap[perk.linkedAbility].push_back(ptr);
+        x.perks.push_back(ptr);
+        x.perkText.add({ perk.name, perk.standardDesc, perk.commanderDesc });
+    }
+    Log::debug(kLog, QStringLiteral("Perks Map Size: ") + QString::number(x.nameToPerkMap.size()));
+
+    for (const TeamPerk& teamPerk : d.teamPerks) {
+        if (x.nameToTeamPerkMap.contains(teamPerk.name)) {
+            Log::warning(kLog, QStringLiteral("Repeated team perk name, the first one is kept: ") + teamPerk.name);
+        } else {
+            x.nameToTeamPerkMap.insert(teamPerk.name, held(data, teamPerk));
+        }
+    }
+
+    for (const HeroClassV2& heroClass : d.classes) {
+        for (const auto* list : { &heroClass.abilities, &heroClass.perks }) {
+            for (const HeroClassPerk& classPerk : *list) {
+                const auto it = x.nameToCPerkMap.constFind(classPerk.name);
+                if (it == x.nameToCPerkMap.constEnd()) {
+                    x.nameToCPerkMap.insert(classPerk.name, held(data, classPerk));
+                } else if (!(*it.value() == classPerk)) {
+                    // The same ability listed by several classes is one record; only a name that
+                    // stands for two different records is a fault of the set.
+                    Log::warning(kLog,
+                        QStringLiteral("Repeated class perk or ability name, the first one is kept: ")
+                            + classPerk.name);
+                }
+            }
+        }
+    }
+
+    x.heroes.reserve(d.heroes.size());
+    QHash<QString, QSet<const HeroPerkV2*>> perksSeen; // per class, the perks already listed
+    for (const HeroV2& hero : d.heroes) {
+        const auto ptr = held(data, hero);
+        x.heroes.push_back(ptr);
+        x.heroText.add({ hero.name, hero.perk });
+        x.heroMap[hero.cls].push_back(ptr);
+        x.heroesByPerk[hero.perk].push_back(ptr);
+        x.classHeroesByPerk[hero.cls][hero.perk].push_back(ptr);
+        x.heroesByTeamPerk[hero.teamPerk].push_back(ptr);
+        auto& byAbility = x.classHeroesByAbility[hero.cls];
+        for (const QString& ability : hero.abilities) {
+            HeroList& list = byAbility[ability];
+            if (list.empty() || list.back() != ptr) {
+                list.push_back(ptr);
+            }
+        }
+
+        PerkList& classPerks = x.heroPerkMap[hero.cls];
+        const auto perk = x.nameToPerkMap.constFind(hero.perk);
+        if (perk == x.nameToPerkMap.constEnd()) {
+            Log::warning(kLog,
+                QStringLiteral("Unable to Find Perk: ") + hero.perk + QStringLiteral(" (") + hero.name
+                    + QStringLiteral(")"));
+            continue;
+        }
+        if (!perksSeen[hero.cls].contains(perk.value().get())) {
+            perksSeen[hero.cls].insert(perk.value().get());
+            classPerks.push_back(perk.value());
+        }
+    }
+    for (PerkList& list : x.heroPerkMap) {
+        sortByName(list, collator);
+    }
+    return index;
+}
+
+const HeroesData& HeroRepo::GetData() const
+{
+    return *m_index->data;
+}
+
+RecordPtr<HeroClassV2> HeroRepo::GetHeroClass(const QString& name) const
+{
+    for (const HeroClassV2& heroClass : m_index->data->classes) {
+        if (heroClass.name == name) {
+            return held(m_index->data, heroClass);
+        }
+    }
+    return {};
+}
+
+const HeroList& HeroRepo::GetHeroes(const HeroClassV2& heroClass) const
+{
+    return listOrEmpty(m_index->heroMap, heroClass.name);
+}
+
+const PerkList& HeroRepo::GetPerks(const HeroClassV2& heroClass) const
+{
+    return listOrEmpty(m_index->heroPerkMap, heroClass.name);
+}
+
+RecordPtr<HeroPerkV2> HeroRepo::GetHeroPerk(const QString& name) const
+{
+    return valueOrNone(m_index->nameToPerkMap, name);
+}
+
+RecordPtr<HeroClassPerk> HeroRepo::GetClassPerk(const QString& name) const
+{
+    return valueOrNone(m_index->nameToCPerkMap, name);
+}
+
+RecordPtr<TeamPerk> HeroRepo::GetTeamPerkPerk(const QString& name) const
+{
+    return valueOrNone(m_index->nameToTeamPerkMap, name);
+}
+
+std::optional<PerkList> HeroRepo::GetLinkedPerks(const HeroClassPerk& classPerk) const
+{
+    const auto it = m_index->linkedPerksMap.constFind(classPerk.name);
+    if (it == m_index->linkedPerksMap.constEnd()) {
+        return std::nullopt;
+    }
+    return it.value();
+}
+
+std::optional<QString> HeroRepo::GetImgForPerk(const QString& name) const
+{
+    if (const auto perk = GetHeroPerk(name)) {
+        return perk->img;
+    }
+    if (const auto classPerk = GetClassPerk(name)) {
+        return classPerk->img;
+    }
+    if (const auto teamPerk = GetTeamPerkPerk(name)) {
+        return teamPerk->img;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> HeroRepo::GetAbilityIcon(const QString& name) const
+{
+    if (const auto classPerk = GetClassPerk(name)) {
+        return classPerk->img;
+    }
+    return std::nullopt;
+}
+
+HeroList HeroRepo::GetHeroesWithPerk(const HeroClassV2& heroClass, const HeroPerkV2& heroPerk) const
+{
+    return nestedOrEmpty(m_index->classHeroesByPerk, heroClass.name, heroPerk.name);
+}
+
+HeroList HeroRepo::GetHeroesWithPerk(const HeroPerkV2& heroPerk) const
+{
+    return listOrEmpty(m_index->heroesByPerk, heroPerk.name);
+}
+
+HeroList HeroRepo::GetHeroesWithAbility(const HeroClassV2& heroClass, const HeroClassPerk& classPerk) const
+{
+    return nestedOrEmpty(m_index->classHeroesByAbility, heroClass.name, classPerk.name);
+}
+
+HeroList HeroRepo::GetHeroesWithTeamPerk(const QString& teamPerkName) const
+{
+    return listOrEmpty(m_index->heroesByTeamPerk, teamPerkName);
+}
+
+HeroList HeroRepo::searchHeroes(const QString& loweredQuery) const
+{
+    HeroList out;
+    for (const int i : m_index->heroText.find(loweredQuery)) {
+        out.push_back(m_index->heroes[size_t(i)]);
+    }
+    return out;
+}
+
+PerkList HeroRepo::searchPerks(const QString& loweredQuery) const
+{
+    PerkList out;
+    for (const int i : m_index->perkText.find(loweredQuery)) {
+        out.push_back(m_index->perks[size_t(i)]);
+    }
+    return out;
+}
+
+const HeroList& HeroRepo::heroes() const
+{
+    return m_index->heroes;
+}
+
+const PerkList& HeroRepo::perks() const
+{
+    return m_index->perks;
+}
+
+} // namespace lantern
