@@ -73,6 +73,8 @@ struct HeroRepo::Index {
     QHash<QString, HeroList> heroesByTeamPerk;
     QHash<QString, QHash<QString, HeroList>> classHeroesByPerk; // class -> perk -> heroes
     QHash<QString, QHash<QString, HeroList>> classHeroesByAbility; // class -> ability -> heroes
+    std::vector<RecordPtr<HeroClassV2>> classes;
+    std::vector<RecordPtr<TeamPerk>> teamPerks;
     HeroList heroes;
     PerkList perks;
     SubstringIndex heroText { 2 }; // name, perk
@@ -116,6 +118,7 @@ std::unique_ptr<HeroRepo::Index> HeroRepo::setupMaps(std::shared_ptr<const Heroe
     Log::debug(kLog, QStringLiteral("Perks Map Size: ") + QString::number(x.nameToPerkMap.size()));
 
     for (const TeamPerk& teamPerk : d.teamPerks) {
+        x.teamPerks.push_back(held(data, teamPerk));
         if (x.nameToTeamPerkMap.contains(teamPerk.name)) {
             Log::warning(kLog, QStringLiteral("Repeated team perk name, the first one is kept: ") + teamPerk.name);
         } else {
@@ -124,6 +127,7 @@ std::unique_ptr<HeroRepo::Index> HeroRepo::setupMaps(std::shared_ptr<const Heroe
     }
 
     for (const HeroClassV2& heroClass : d.classes) {
+        x.classes.push_back(held(data, heroClass));
         for (const auto* list : { &heroClass.abilities, &heroClass.perks }) {
             for (const HeroClassPerk& classPerk : *list) {
                 const auto it = x.nameToCPerkMap.constFind(classPerk.name);
@@ -184,9 +188,9 @@ const HeroesData& HeroRepo::GetData() const
 
 RecordPtr<HeroClassV2> HeroRepo::GetHeroClass(const QString& name) const
 {
-    for (const HeroClassV2& heroClass : m_index->data->classes) {
-        if (heroClass.name == name) {
-            return held(m_index->data, heroClass);
+    for (const auto& heroClass : m_index->classes) {
+        if (heroClass->name == name) {
+            return heroClass;
         }
     }
     return {};
@@ -284,6 +288,16 @@ PerkList HeroRepo::searchPerks(const QString& loweredQuery) const
         out.push_back(m_index->perks[size_t(i)]);
     }
     return out;
+}
+
+const std::vector<RecordPtr<HeroClassV2>>& HeroRepo::classes() const
+{
+    return m_index->classes;
+}
+
+const std::vector<RecordPtr<TeamPerk>>& HeroRepo::teamPerks() const
+{
+    return m_index->teamPerks;
 }
 
 const HeroList& HeroRepo::heroes() const

@@ -70,7 +70,9 @@ public:
     /// contains `loweredQuery`.
     [[nodiscard]] PerkList searchPerks(const QString& loweredQuery) const;
 
-    /// Every hero and every hero perk of the set, in data order.
+    /// Every class, team perk, hero and hero perk of the set, in data order.
+    [[nodiscard]] const std::vector<RecordPtr<HeroClassV2>>& classes() const;
+    [[nodiscard]] const std::vector<RecordPtr<TeamPerk>>& teamPerks() const;
     [[nodiscard]] const HeroList& heroes() const;
     [[nodiscard]] const PerkList& perks() const;
 

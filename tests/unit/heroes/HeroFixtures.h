@@ -7,6 +7,25 @@
 
 namespace lantern::test {
 
+/// The names of records, in order.
+template <class List> QStringList namesOf(const List& list)
+{
+    QStringList out;
+    for (const auto& record : list) {
+        out << record->name;
+    }
+    return out;
+}
+
+inline QStringList qsl(std::initializer_list<const char*> names)
+{
+    QStringList out;
+    for (const char* n : names) {
+        out << QString::fromUtf8(n);
+    }
+    return out;
+}
+
 /// Small builders for hero data sets written inline in tests.
 inline HeroPerkV2 heroPerk(
     const QString& name, const QString& linkedAbility = {}, const std::optional<QString>& img = std::nullopt)

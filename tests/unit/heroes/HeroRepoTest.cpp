@@ -9,24 +9,6 @@ using namespace lantern::test;
 
 namespace {
 
-template <class List> QStringList namesOf(const List& list)
-{
-    QStringList out;
-    for (const auto& record : list) {
-        out << record->name;
-    }
-    return out;
-}
-
-QStringList qsl(std::initializer_list<const char*> names)
-{
-    QStringList out;
-    for (const char* n : names) {
-        out << QString::fromUtf8(n);
-    }
-    return out;
-}
-
 class HeroRepoTest : public LanternTest {
 protected:
     HeroRepoTest() { repo.setData(smallHeroSet()); }
