@@ -3,7 +3,6 @@
 #include "platform/Log.h"
 #include "pve/heroes/SubstringIndex.h"
 
-#include <QCollatorSortKey>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
@@ -19,46 +18,24 @@ namespace {
         return RecordPtr<T>(data, &record);
     }
 
-    template <class List> const List& listOrEmpty(const QHash<QString, List>& map, const QString& key)
-    {
-        static const List empty;
-        const auto it = map.constFind(key);
-        return it == map.constEnd() ? empty : it.value();
-    }
-
-    template <class List>
-    const List& nestedOrEmpty(
-        const QHash<QString, QHash<QString, List>>& map, const QString& outer, const QString& inner)
-    {
-        static const List empty;
-        const auto it = map.constFind(outer);
-        return it == map.constEnd() ? empty : listOrEmpty(it.value(), inner);
-    }
-
-    template <class T> RecordPtr<T> valueOrNone(const QHash<QString, RecordPtr<T>>& map, const QString& key)
-    {
-        return map.value(key);
-    }
-
     // Ascending by the language's collation of the names; names that collate equal (which the
     // set's unique names should never do) fall back to their code units, so the order is total.
     void sortByName(PerkList& perks, const QCollator& collator)
     {
-        std::vector<std::pair<QCollatorSortKey, RecordPtr<HeroPerkV2>>> keyed;
-        keyed.reserve(perks.size());
-        for (auto& perk : perks) {
-            keyed.emplace_back(collator.sortKey(perk->name), std::move(perk));
-        }
-        std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-            const int c = a.first.compare(b.first);
-            return c != 0 ? c < 0 : a.second->name < b.second->name;
+        std::sort(perks.begin(), perks.end(), [&collator](const auto& a, const auto& b) {
+            const int c = collator.compare(a->name, b->name);
+            return c != 0 ? c < 0 : a->name < b->name;
         });
-        perks.clear();
-        for (auto& [key, perk] : keyed) {
-            perks.push_back(std::move(perk));
-        }
     }
 } // namespace
+
+/// What the lookups keep per class name (only for names some hero's class names).
+struct HeroRepo::ClassLookups {
+    HeroList heroes; // data order
+    PerkList perks; // the distinct perks of its heroes, by name
+    QHash<QString, HeroList> byPerk;
+    QHash<QString, HeroList> byAbility;
+};
 
 /// One set and every lookup built from it, replaced whole by each setData.
 struct HeroRepo::Index {
@@ -66,13 +43,10 @@ struct HeroRepo::Index {
     QHash<QString, RecordPtr<HeroPerkV2>> nameToPerkMap;
     QHash<QString, RecordPtr<HeroClassPerk>> nameToCPerkMap;
     QHash<QString, RecordPtr<TeamPerk>> nameToTeamPerkMap;
-    QHash<QString, PerkList> heroPerkMap; // class name -> distinct perks of its heroes, by name
-    QHash<QString, HeroList> heroMap; // class name -> heroes in data order
     QHash<QString, PerkList> linkedPerksMap; // ability name -> perks linking to it, data order
+    QHash<QString, ClassLookups> byClass;
     QHash<QString, HeroList> heroesByPerk;
     QHash<QString, HeroList> heroesByTeamPerk;
-    QHash<QString, QHash<QString, HeroList>> classHeroesByPerk; // class -> perk -> heroes
-    QHash<QString, QHash<QString, HeroList>> classHeroesByAbility; // class -> ability -> heroes
     std::vector<RecordPtr<HeroClassV2>> classes;
     std::vector<RecordPtr<TeamPerk>> teamPerks;
     HeroList heroes;
@@ -150,19 +124,18 @@ std::unique_ptr<HeroRepo::Index> HeroRepo::setupMaps(std::shared_ptr<const Heroe
         const auto ptr = held(data, hero);
         x.heroes.push_back(ptr);
         x.heroText.add({ hero.name, hero.perk });
-        x.heroMap[hero.cls].push_back(ptr);
         x.heroesByPerk[hero.perk].push_back(ptr);
-        x.classHeroesByPerk[hero.cls][hero.perk].push_back(ptr);
         x.heroesByTeamPerk[hero.teamPerk].push_back(ptr);
-        auto& byAbility = x.classHeroesByAbility[hero.cls];
+        ClassLookups& cls = x.byClass[hero.cls];
+        cls.heroes.push_back(ptr);
+        cls.byPerk[hero.perk].push_back(ptr);
         for (const QString& ability : hero.abilities) {
-            HeroList& list = byAbility[ability];
+            HeroList& list = cls.byAbility[ability];
             if (list.empty() || list.back() != ptr) {
                 list.push_back(ptr);
             }
         }
 
-        PerkList& classPerks = x.heroPerkMap[hero.cls];
         const auto perk = x.nameToPerkMap.constFind(hero.perk);
         if (perk == x.nameToPerkMap.constEnd()) {
             Log::warning(kLog,
@@ -170,13 +143,16 @@ std::unique_ptr<HeroRepo::Index> HeroRepo::setupMaps(std::shared_ptr<const Heroe
                     + QStringLiteral(")"));
             continue;
         }
-        if (!perksSeen[hero.cls].contains(perk.value().get())) {
-            perksSeen[hero.cls].insert(perk.value().get());
-            classPerks.push_back(perk.value());
+        QSet<const HeroPerkV2*>& seen = perksSeen[hero.cls];
+        if (!seen.contains(perk.value().get())) {
+            seen.insert(perk.value().get());
+            cls.perks.push_back(perk.value());
         }
     }
-    for (PerkList& list : x.heroPerkMap) {
-        sortByName(list, collator);
+    x.heroText.finish();
+    x.perkText.finish();
+    for (ClassLookups& cls : x.byClass) {
+        sortByName(cls.perks, collator);
     }
     return index;
 }
@@ -196,29 +172,39 @@ RecordPtr<HeroClassV2> HeroRepo::GetHeroClass(const QString& name) const
     return {};
 }
 
+const HeroRepo::ClassLookups* HeroRepo::classLookups(const QString& name) const
+{
+    const auto it = m_index->byClass.constFind(name);
+    return it == m_index->byClass.constEnd() ? nullptr : &it.value();
+}
+
 const HeroList& HeroRepo::GetHeroes(const HeroClassV2& heroClass) const
 {
-    return listOrEmpty(m_index->heroMap, heroClass.name);
+    static const HeroList none;
+    const ClassLookups* cls = classLookups(heroClass.name);
+    return cls ? cls->heroes : none;
 }
 
 const PerkList& HeroRepo::GetPerks(const HeroClassV2& heroClass) const
 {
-    return listOrEmpty(m_index->heroPerkMap, heroClass.name);
+    static const PerkList none;
+    const ClassLookups* cls = classLookups(heroClass.name);
+    return cls ? cls->perks : none;
 }
 
 RecordPtr<HeroPerkV2> HeroRepo::GetHeroPerk(const QString& name) const
 {
-    return valueOrNone(m_index->nameToPerkMap, name);
+    return m_index->nameToPerkMap.value(name);
 }
 
 RecordPtr<HeroClassPerk> HeroRepo::GetClassPerk(const QString& name) const
 {
-    return valueOrNone(m_index->nameToCPerkMap, name);
+    return m_index->nameToCPerkMap.value(name);
 }
 
 RecordPtr<TeamPerk> HeroRepo::GetTeamPerkPerk(const QString& name) const
 {
-    return valueOrNone(m_index->nameToTeamPerkMap, name);
+    return m_index->nameToTeamPerkMap.value(name);
 }
 
 std::optional<PerkList> HeroRepo::GetLinkedPerks(const HeroClassPerk& classPerk) const
@@ -254,22 +240,24 @@ std::optional<QString> HeroRepo::GetAbilityIcon(const QString& name) const
 
 HeroList HeroRepo::GetHeroesWithPerk(const HeroClassV2& heroClass, const HeroPerkV2& heroPerk) const
 {
-    return nestedOrEmpty(m_index->classHeroesByPerk, heroClass.name, heroPerk.name);
+    const ClassLookups* cls = classLookups(heroClass.name);
+    return cls ? cls->byPerk.value(heroPerk.name) : HeroList();
 }
 
 HeroList HeroRepo::GetHeroesWithPerk(const HeroPerkV2& heroPerk) const
 {
-    return listOrEmpty(m_index->heroesByPerk, heroPerk.name);
+    return m_index->heroesByPerk.value(heroPerk.name);
 }
 
 HeroList HeroRepo::GetHeroesWithAbility(const HeroClassV2& heroClass, const HeroClassPerk& classPerk) const
 {
-    return nestedOrEmpty(m_index->classHeroesByAbility, heroClass.name, classPerk.name);
+    const ClassLookups* cls = classLookups(heroClass.name);
+    return cls ? cls->byAbility.value(classPerk.name) : HeroList();
 }
 
 HeroList HeroRepo::GetHeroesWithTeamPerk(const QString& teamPerkName) const
 {
-    return listOrEmpty(m_index->heroesByTeamPerk, teamPerkName);
+    return m_index->heroesByTeamPerk.value(teamPerkName);
 }
 
 HeroList HeroRepo::searchHeroes(const QString& loweredQuery) const

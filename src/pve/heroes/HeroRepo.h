@@ -81,7 +81,9 @@ Q_SIGNALS:
     void dataChanged();
 
 private:
+    struct ClassLookups;
     struct Index;
+    [[nodiscard]] const ClassLookups* classLookups(const QString& name) const;
     [[nodiscard]] static std::unique_ptr<Index> setupMaps(
         std::shared_ptr<const HeroesData> data, const QCollator& collator);
 

@@ -235,9 +235,16 @@ TEST(SubstringIndexTest, FindsSubstringsOfEveryFieldIncludingNonAsciiAndPunctuat
         { "x", { 2 } },
         { "reaper's due and more", {} },
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(index.find(QString::fromUtf8(c.query)), c.expected) << c.query;
+    for (const bool laidOut : { false, true }) {
+        if (laidOut) {
+            index.finish();
+        }
+        for (const Case& c : cases) {
+            EXPECT_EQ(index.find(QString::fromUtf8(c.query)), c.expected) << c.query << (laidOut ? " laid out" : "");
+        }
     }
+    index.add({ QStringLiteral("Late Reaper") });
+    EXPECT_EQ(index.find(QStringLiteral("reaper")), (std::vector<int> { 0, 1, 2, 3 })) << "an entry after the layout";
 }
 
 TEST(HeroKeysTest, KeysJoinNameRarityInDecimalAndKind)
