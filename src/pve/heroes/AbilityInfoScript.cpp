@@ -34,14 +34,16 @@ HeroInfoPanelScript* AbilityInfoScript::parentScript() const
 
 void AbilityInfoScript::clicked()
 {
-    if (!m_perk) {
+    // The panel this opens may fill this very card again (the detail panel's own perk card).
+    const RecordPtr<HeroPerkV2> perk = m_perk;
+    if (!perk) {
         return;
     }
     if (m_parent) {
-        m_parent->loadSubClassesWithPerk(*m_perk);
+        m_parent->loadSubClassesWithPerk(*perk);
         return;
     }
-    m_ctx.nav.openMatches(m_ctx.repo.GetHeroesWithPerk(*m_perk), m_perk->name);
+    m_ctx.nav.openMatches(m_ctx.repo.GetHeroesWithPerk(*perk), perk->name);
 }
 
 } // namespace lantern

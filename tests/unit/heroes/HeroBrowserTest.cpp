@@ -330,6 +330,9 @@ TEST_F(HeroBrowserTest, TheDetailPanelShowsTheClassPerksTheHerosAbilitiesAndItsP
 
     detail.cards().cardAt<TacticalBonusInfoScript>(1)->clicked(); // no hero list from the detail panel
     EXPECT_EQ(openPanels(), qsl({ "HeroDetail" }));
+    detail.heroPerkCard()->clicked(); // Close Quarters is Brann's alone: the panel refills its own card
+    EXPECT_EQ(detail.hero()->name, QStringLiteral("Brann"));
+    EXPECT_EQ(detail.heroPerkCard()->title(), QStringLiteral("Close Quarters"));
 
     browser.openHeroDetail(heroNamed("Halvard"));
     EXPECT_FALSE(detail.teamPerkVisible());
