@@ -17,7 +17,7 @@ class HeroPanelScript : public QObject {
     Q_OBJECT
     Q_PROPERTY(Panel* panel READ panel NOTIFY panelChanged)
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
-    Q_PROPERTY(QObject* cards READ cardsObject CONSTANT)
+    Q_PROPERTY(CardListModel* cards READ cardsModel CONSTANT)
     Q_PROPERTY(double contentHeight READ contentHeight NOTIFY contentHeightChanged)
 public:
     explicit HeroPanelScript(HeroBrowserContext& context, QObject* parent = nullptr);
@@ -48,7 +48,7 @@ protected:
     HeroBrowserContext& m_ctx;
 
 private:
-    QObject* cardsObject() { return &m_cards; }
+    CardListModel* cardsModel() { return &m_cards; }
 
     QPointer<Panel> m_panel;
     QString m_title;
