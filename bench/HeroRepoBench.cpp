@@ -5,6 +5,8 @@
 // floor that scans the names with QString::contains, case ignored, and to a scan of the same
 // texts the search compares. Every figure is the median of the repetitions.
 #include "app/DialogPanelScript.h"
+#include "app/widgets/ColorResolveScript.h"
+#include "images/SpriteResolver.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
@@ -165,7 +167,9 @@ struct SearchHarness {
     HeroRepo repo;
     PrefStore prefs;
     HeroTicks ticks { prefs };
-    SharedHeroVisuals visuals;
+    SpriteResolver sprites;
+    ColorResolveScript colors;
+    SharedHeroVisuals visuals { sprites, colors };
     DialogPanelScript dialog { nullptr };
     DesktopDevice device;
     QRandomGenerator random { 14 };

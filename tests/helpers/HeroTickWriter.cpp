@@ -1,5 +1,7 @@
 // Child process for the tick durability test: ticks one hero as owned and booked through its
 // owned-hero row, reports it, then waits to be killed without any chance to flush or close.
+#include "app/widgets/ColorResolveScript.h"
+#include "images/SpriteResolver.h"
 #include "platform/PrefStore.h"
 #include "pve/heroes/HeroTicks.h"
 #include "pve/heroes/HeroVisuals.h"
@@ -16,7 +18,9 @@ int main(int argc, char** argv)
     }
     lantern::PrefStore prefs(QString::fromLocal8Bit(argv[1]));
     lantern::HeroTicks ticks(prefs);
-    lantern::SharedHeroVisuals visuals;
+    const lantern::SpriteResolver sprites;
+    const lantern::ColorResolveScript colors;
+    lantern::SharedHeroVisuals visuals(sprites, colors);
     lantern::HeroV2 hero;
     hero.name = QString::fromLocal8Bit(argv[2]);
     const int rarity = QString::fromLocal8Bit(argv[3]).toInt();

@@ -5,19 +5,25 @@
 
 namespace lantern {
 
+SharedHeroVisuals::SharedHeroVisuals(const SpriteResolver& sprites, const ColorResolveScript& colors)
+    : m_sprites(sprites)
+    , m_colors(colors)
+{
+}
+
 QString SharedHeroVisuals::heroIcon(const QString& img) const
 {
-    return SpriteResolver::GetHeroIconSource(img);
+    return m_sprites.GetHeroIconSource(img);
 }
 
 QString SharedHeroVisuals::perkIcon(const QString& img) const
 {
-    return SpriteResolver::GetPerkIconSource(img);
+    return m_sprites.GetPerkIconSource(img);
 }
 
 QColor SharedHeroVisuals::rarityColor(int rarity) const
 {
-    return ColorResolveScript::getColorForRarity(rarity);
+    return m_colors.getColorForRarity(rarity);
 }
 
 QString SharedHeroVisuals::rarityName(int rarity) const

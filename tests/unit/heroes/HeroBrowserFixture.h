@@ -90,7 +90,7 @@ protected:
         }
     }
 
-    App& shell = makeApp();
+    Shell& shell = makeApp().shell();
     HeroRepo repo;
     HeroTicks ticks { *prefs };
     SpelledVisuals visuals;
