@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/widgets/CoreContext.h"
+#include "pve/heroes/HeroesWiring.h"
 #include "pve/missions/MissionsWiring.h"
 #include "pvp/cosmetics/CosmeticsWiring.h"
 
@@ -12,6 +13,7 @@ class App;
 struct Wired {
     CoreContext core;
     MissionsWired missions;
+    HeroesWired heroes;
     CosmeticsWired cosmetics;
 };
 

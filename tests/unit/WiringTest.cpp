@@ -34,8 +34,10 @@ TEST_F(WiringTest, WiringEverySubsystemLogsNoProblemAndRegistersThePanelsInOrder
             << line.category.toStdString() << ": " << line.text.toStdString();
     }
     EXPECT_EQ(app->shell().registry().names(),
-        (QStringList { "data", "info", "tips", "pvptips", "resources", "fullimage", "settings", "missions" }));
+        (QStringList { "data", "info", "tips", "pvptips", "resources", "fullimage", "settings", "missions", "classList",
+            "perkList", "classPerkList", "heroList", "heroDetail", "myHeroes" }));
     EXPECT_EQ(keys(*app->shell().mainMenu().pveEntries()),
-        (QStringList { "info", "tips", "resources", "settings", "missions", "data" }));
+        (QStringList { "info", "tips", "resources", "settings", "missions", "heroes", "teamPerks", "mySoldiers",
+            "myConstructors", "myOutlanders", "myNinjas", "data" }));
     EXPECT_EQ(keys(*app->shell().mainMenu().pvpEntries()), (QStringList { "info", "pvptips", "settings", "data" }));
 }

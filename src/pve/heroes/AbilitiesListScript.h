@@ -2,14 +2,18 @@
 
 #include "pve/heroes/HeroPanelScript.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace lantern {
 
 class HeroInfoPanelScript;
 
 /// The perk list panel: hero-perk cards (a class's perks, related perks, search results) or the
 /// team-perk cards with their sources. Its content is 60 units plus each card with a gap of 25.
-class AbilitiesListScript : public HeroPanelScript {
+class AbilitiesListScript : public lantern::HeroPanelScript {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The hero browser makes the perk list")
 public:
     static constexpr double kTopHeight = 60;
     static constexpr double kCardGap = 25;

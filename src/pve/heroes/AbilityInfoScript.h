@@ -3,6 +3,7 @@
 #include "pve/heroes/HeroCardScript.h"
 
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
@@ -12,8 +13,10 @@ class HeroInfoPanelScript;
 /// yellow highlight, and the icon of the ability it relates to. Its height follows the two
 /// texts' lengths. A tap lists the heroes that bring the perk: those of the class card that
 /// opened the list, or of every class when no class card did.
-class AbilityInfoScript : public HeroCardScript {
+class AbilityInfoScript : public lantern::HeroCardScript {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A perk list makes its cards")
     Q_PROPERTY(QString standardText READ standardText NOTIFY cardChanged)
     Q_PROPERTY(QString commanderText READ commanderText NOTIFY cardChanged)
     Q_PROPERTY(double standardHeight READ standardHeight NOTIFY cardChanged)
@@ -21,6 +24,7 @@ class AbilityInfoScript : public HeroCardScript {
     Q_PROPERTY(double textWidth READ textWidth CONSTANT)
     Q_PROPERTY(QString linkedIcon READ linkedIcon NOTIFY cardChanged)
     Q_PROPERTY(bool linkedIconVisible READ linkedIconVisible NOTIFY cardChanged)
+    Q_PROPERTY(QString linkedName READ linkedName NOTIFY cardChanged)
 public:
     static constexpr double kWidth = 1050;
     static constexpr double kTextWidth = 1030;
@@ -34,6 +38,7 @@ public:
     /// Fills the card; `parentScript` is the class card that opened the list, or none. Returns the
     /// card's height.
     double init(RecordPtr<HeroPerkV2> heroPerk, HeroInfoPanelScript* parentScript);
+    [[nodiscard]] bool tappable() const override { return bool(m_perk); }
     void clicked() override;
 
     [[nodiscard]] const RecordPtr<HeroPerkV2>& heroPerk() const { return m_perk; }
@@ -45,6 +50,11 @@ public:
     [[nodiscard]] double textWidth() const { return kTextWidth; }
     [[nodiscard]] QString linkedIcon() const { return m_linkedIcon; }
     [[nodiscard]] bool linkedIconVisible() const { return !m_linkedIcon.isEmpty(); }
+    /// The name of the ability whose icon shows; empty while none shows.
+    [[nodiscard]] QString linkedName() const
+    {
+        return m_perk && linkedIconVisible() ? m_perk->linkedAbility : QString();
+    }
 
 private:
     RecordPtr<HeroPerkV2> m_perk;

@@ -62,6 +62,8 @@ QVariant CBStatusBarScript::data(const QModelIndex& index, int role) const
         return chip.booked;
     case LabelRole:
         return chip.label;
+    case InitialRole:
+        return chip.initial;
     default:
         return {};
     }
@@ -69,8 +71,8 @@ QVariant CBStatusBarScript::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> CBStatusBarScript::roleNames() const
 {
-    return { { RarityRole, "rarity" }, { ColorRole, "color" }, { OwnedRole, "owned" }, { BookedRole, "booked" },
-        { LabelRole, "label" } };
+    return { { RarityRole, "rarity" }, { ColorRole, "tint" }, { OwnedRole, "owned" }, { BookedRole, "booked" },
+        { LabelRole, "label" }, { InitialRole, "initial" } };
 }
 
 } // namespace lantern

@@ -4,6 +4,7 @@
 #include "pve/heroes/HeroRepo.h"
 
 #include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 namespace lantern {
@@ -13,9 +14,11 @@ namespace lantern {
 /// when it is loaded and again whenever a tick of its hero changes.
 class CBStatusBarScript : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A hero row or the detail panel makes its strip")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
-    enum Role { RarityRole = Qt::UserRole + 1, ColorRole, OwnedRole, BookedRole, LabelRole };
+    enum Role { RarityRole = Qt::UserRole + 1, ColorRole, OwnedRole, BookedRole, LabelRole, InitialRole };
 
     CBStatusBarScript(const HeroTicks& ticks, const HeroVisuals& visuals, QObject* parent = nullptr);
 

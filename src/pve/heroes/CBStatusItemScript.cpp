@@ -16,6 +16,7 @@ void CBStatusItemScript::init(int rarityValue, bool ownedValue, bool bookedValue
     owned = ownedValue;
     booked = bookedValue;
     color = visuals.rarityColor(rarityValue);
+    initial = visuals.rarityName(rarityValue).left(1);
     label = visuals.rarityName(rarityValue) + (owned ? QStringLiteral(": owned") : QStringLiteral(": not owned"))
         + (booked ? QStringLiteral(", booked") : QStringLiteral(", not booked"));
 }

@@ -18,6 +18,8 @@ struct CBStatusItemScript {
     bool owned = false;
     bool booked = false;
     QString label;
+    /// The rarity's first letter, printed on the chip beside its marks.
+    QString initial;
 
     /// Reads the hero's owned and booked ticks at `rarity`.
     void init(const HeroV2& hero, int rarity, const HeroTicks& ticks, const HeroVisuals& visuals);

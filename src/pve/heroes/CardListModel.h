@@ -3,6 +3,7 @@
 #include <QAbstractListModel>
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 namespace lantern {
@@ -12,6 +13,8 @@ namespace lantern {
 /// let go of them.
 class CardListModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A hero panel owns its rows")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Role { CardRole = Qt::UserRole + 1, KindRole, HeightRole };

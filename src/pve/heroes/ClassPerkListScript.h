@@ -2,12 +2,16 @@
 
 #include "pve/heroes/HeroPanelScript.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace lantern {
 
 /// The class-perk list panel: a class's perks, then its abilities, each card leading to the
 /// class's heroes with it. Its content is 200 units plus the cards.
-class ClassPerkListScript : public HeroPanelScript {
+class ClassPerkListScript : public lantern::HeroPanelScript {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The hero browser makes the class-perk list")
 public:
     static constexpr double kTopHeight = 200;
     using ClassPerks = std::vector<RecordPtr<HeroClassPerk>>;

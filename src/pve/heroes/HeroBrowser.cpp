@@ -9,17 +9,48 @@ HeroBrowser::HeroBrowser(HeroRepo& repo, HeroTicks& ticks, const HeroVisuals& vi
     : QObject(parent)
     , m_dialog(dialog)
     , m_ctx { repo, ticks, visuals, *this }
-    , m_classList(m_ctx, random)
+    , m_search(m_ctx)
+    , m_classList(m_ctx, random, m_search)
     , m_perkList(m_ctx)
     , m_classPerkList(m_ctx)
     , m_heroList(m_ctx)
     , m_heroDetail(m_ctx)
-    , m_search(m_ctx)
     , m_myHeroes(m_ctx, device)
 {
 }
 
 HeroBrowser::~HeroBrowser() = default;
+
+void HeroBrowser::openFirstClassPerks()
+{
+    const auto& classes = m_ctx.repo.classes();
+    if (classes.empty()) {
+        m_classPerkList.openPanel();
+    } else {
+        openClassPerks(classes.front());
+    }
+}
+
+void HeroBrowser::openFirstClassHeroes()
+{
+    const auto& classes = m_ctx.repo.classes();
+    if (classes.empty()) {
+        m_heroList.openPanel();
+    } else {
+        const HeroClassV2& first = *classes.front();
+        openHeroList(m_ctx.repo.GetHeroes(first), first.name + QStringLiteral(" Heroes"));
+    }
+}
+
+void HeroBrowser::openFirstHero()
+{
+    const auto& heroes = m_ctx.repo.heroes();
+    if (heroes.empty()) {
+        m_heroDetail.openPanel();
+    } else {
+        openHeroDetail(heroes.front());
+    }
+}
 
 void HeroBrowser::openHeroDetail(const RecordPtr<HeroV2>& hero)
 {

@@ -10,6 +10,7 @@
 #include "pve/heroes/SubClassListScript.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 class QRandomGenerator;
 
@@ -25,13 +26,15 @@ class HeroVisuals;
 /// it leads to. Each panel controller is handed its navigable panel by the wiring.
 class HeroBrowser : public QObject, public HeroNavigator {
     Q_OBJECT
-    Q_PROPERTY(HeroListScript* classList READ classList CONSTANT)
-    Q_PROPERTY(AbilitiesListScript* perkList READ perkList CONSTANT)
-    Q_PROPERTY(ClassPerkListScript* classPerkList READ classPerkList CONSTANT)
-    Q_PROPERTY(SubClassListScript* heroList READ heroList CONSTANT)
-    Q_PROPERTY(SubClassInfoPanelScript* heroDetail READ heroDetail CONSTANT)
-    Q_PROPERTY(HeroPerkSearchScript* search READ search CONSTANT)
-    Q_PROPERTY(MyHeroesListScript* myHeroes READ myHeroes CONSTANT)
+    QML_ELEMENT
+    QML_UNCREATABLE("The heroes wiring makes the browser")
+    Q_PROPERTY(lantern::HeroListScript* classList READ classList CONSTANT)
+    Q_PROPERTY(lantern::AbilitiesListScript* perkList READ perkList CONSTANT)
+    Q_PROPERTY(lantern::ClassPerkListScript* classPerkList READ classPerkList CONSTANT)
+    Q_PROPERTY(lantern::SubClassListScript* heroList READ heroList CONSTANT)
+    Q_PROPERTY(lantern::SubClassInfoPanelScript* heroDetail READ heroDetail CONSTANT)
+    Q_PROPERTY(lantern::HeroPerkSearchScript* search READ search CONSTANT)
+    Q_PROPERTY(lantern::MyHeroesListScript* myHeroes READ myHeroes CONSTANT)
 public:
     HeroBrowser(HeroRepo& repo, HeroTicks& ticks, const HeroVisuals& visuals, DialogPanelScript& dialog, Device& device,
         QRandomGenerator& random, QObject* parent = nullptr);
@@ -45,6 +48,12 @@ public:
     [[nodiscard]] HeroPerkSearchScript* search() { return &m_search; }
     [[nodiscard]] MyHeroesListScript* myHeroes() { return &m_myHeroes; }
 
+    // What opening a panel by name shows of the panels that otherwise open from a choice: the
+    // first class's class perks or heroes, the first hero. Without data the panel opens empty.
+    void openFirstClassPerks();
+    void openFirstClassHeroes();
+    void openFirstHero();
+
     void openHeroDetail(const RecordPtr<HeroV2>& hero) override;
     void openHeroList(const HeroList& heroes, const QString& title) override;
     void openPerkList(const PerkList& perks, const QString& title, HeroInfoPanelScript* classCard) override;
@@ -55,12 +64,12 @@ public:
 private:
     DialogPanelScript& m_dialog;
     HeroBrowserContext m_ctx;
+    HeroPerkSearchScript m_search;
     HeroListScript m_classList;
     AbilitiesListScript m_perkList;
     ClassPerkListScript m_classPerkList;
     SubClassListScript m_heroList;
     SubClassInfoPanelScript m_heroDetail;
-    HeroPerkSearchScript m_search;
     MyHeroesListScript m_myHeroes;
 };
 

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace lantern {
@@ -12,10 +13,13 @@ namespace lantern {
 /// size in layout units; a tap reaches `clicked`.
 class HeroCardScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A base of the hero cards")
     Q_PROPERTY(QString title READ title NOTIFY cardChanged)
     Q_PROPERTY(QString icon READ icon NOTIFY cardChanged)
     Q_PROPERTY(double width READ width NOTIFY cardChanged)
     Q_PROPERTY(double height READ height NOTIFY cardChanged)
+    Q_PROPERTY(bool tappable READ tappable NOTIFY cardChanged)
 public:
     explicit HeroCardScript(HeroBrowserContext& context, QObject* parent = nullptr);
 
@@ -24,6 +28,8 @@ public:
     [[nodiscard]] double width() const { return m_width; }
     [[nodiscard]] double height() const { return m_height; }
 
+    /// Whether a tap leads anywhere, so the view marks only such cards as buttons.
+    [[nodiscard]] virtual bool tappable() const { return false; }
     Q_INVOKABLE virtual void clicked() { }
 
 Q_SIGNALS:

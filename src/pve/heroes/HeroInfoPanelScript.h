@@ -3,6 +3,7 @@
 #include "pve/heroes/HeroNavigator.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 class QRandomGenerator;
 
@@ -13,6 +14,8 @@ namespace lantern {
 /// heroes, its description and its class perks and abilities.
 class HeroInfoPanelScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The class list makes its cards")
     Q_PROPERTY(QString name READ name NOTIFY cardChanged)
     Q_PROPERTY(QString portrait READ portrait NOTIFY cardChanged)
 public:

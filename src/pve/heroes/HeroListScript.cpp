@@ -4,9 +4,11 @@
 
 namespace lantern {
 
-HeroListScript::HeroListScript(HeroBrowserContext& context, QRandomGenerator& random, QObject* parent)
+HeroListScript::HeroListScript(
+    HeroBrowserContext& context, QRandomGenerator& random, HeroPerkSearchScript& search, QObject* parent)
     : HeroPanelScript(context, parent)
     , m_random(random)
+    , m_search(search)
 {
     setTitle(QString::fromLatin1(kTitle));
 }

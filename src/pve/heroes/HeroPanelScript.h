@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
@@ -15,9 +16,11 @@ namespace lantern {
 /// content, which each fill computes from the rows' fixed heights.
 class HeroPanelScript : public QObject {
     Q_OBJECT
-    Q_PROPERTY(Panel* panel READ panel NOTIFY panelChanged)
+    QML_ELEMENT
+    QML_UNCREATABLE("A base of the hero panels")
+    Q_PROPERTY(lantern::Panel* panel READ panel NOTIFY panelChanged)
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
-    Q_PROPERTY(CardListModel* cards READ cardsModel CONSTANT)
+    Q_PROPERTY(lantern::CardListModel* cards READ cardsModel CONSTANT)
     Q_PROPERTY(double contentHeight READ contentHeight NOTIFY contentHeightChanged)
 public:
     explicit HeroPanelScript(HeroBrowserContext& context, QObject* parent = nullptr);
@@ -29,6 +32,8 @@ public:
     [[nodiscard]] CardListModel& cards() { return m_cards; }
     [[nodiscard]] const CardListModel& cards() const { return m_cards; }
     [[nodiscard]] double contentHeight() const { return m_contentHeight; }
+    /// Opens the panel unless it is open or opening.
+    void openPanel();
 
 Q_SIGNALS:
     void panelChanged();
@@ -42,8 +47,6 @@ protected:
     /// Puts the new rows in place, sets the content height and scrolls back to the top.
     void fill(std::vector<CardListModel::Row> rows, double contentHeight);
     void setContentHeight(double height);
-    /// Opens the panel unless it is open or opening.
-    void openPanel();
 
     HeroBrowserContext& m_ctx;
 

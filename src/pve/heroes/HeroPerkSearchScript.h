@@ -5,6 +5,7 @@
 #include "pve/heroes/HeroNavigator.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
@@ -13,11 +14,13 @@ namespace lantern {
 /// found, and its own auto-complete box over the hero or perk names.
 class HeroPerkSearchScript : public QObject, public AutoCompleteInterface {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The hero browser makes the search")
     Q_PROPERTY(QString resultText READ resultText NOTIFY resultChanged)
     Q_PROPERTY(bool heroesButtonVisible READ heroesButtonVisible NOTIFY resultChanged)
     Q_PROPERTY(bool perksButtonVisible READ perksButtonVisible NOTIFY resultChanged)
-    Q_PROPERTY(AutoCompleteScript* heroComplete READ heroComplete CONSTANT)
-    Q_PROPERTY(AutoCompleteScript* perkComplete READ perkComplete CONSTANT)
+    Q_PROPERTY(lantern::AutoCompleteScript* heroComplete READ heroComplete CONSTANT)
+    Q_PROPERTY(lantern::AutoCompleteScript* perkComplete READ perkComplete CONSTANT)
 public:
     static constexpr int kMinimumLength = 2;
     static constexpr const char* kTooShort = "Search for at least 2 characters.";

@@ -1,6 +1,7 @@
 #include "pve/heroes/HeroRepo.h"
 
 #include "platform/Log.h"
+#include "platform/RegisteredInstance.h"
 #include "pve/heroes/SubstringIndex.h"
 
 #include <QHash>
@@ -62,7 +63,20 @@ HeroRepo::HeroRepo(const QLocale& sortLocale, QObject* parent)
 {
 }
 
-HeroRepo::~HeroRepo() = default;
+HeroRepo::~HeroRepo()
+{
+    RegisteredInstance<HeroRepo>::unregister(this);
+}
+
+HeroRepo* HeroRepo::GetInstance()
+{
+    return RegisteredInstance<HeroRepo>::instance();
+}
+
+void HeroRepo::registerInstance()
+{
+    RegisteredInstance<HeroRepo>::registerInstance(this);
+}
 
 void HeroRepo::setData(HeroesData data)
 {

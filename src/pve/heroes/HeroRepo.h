@@ -31,6 +31,13 @@ public:
     explicit HeroRepo(const QLocale& sortLocale = QLocale(QLocale::English), QObject* parent = nullptr);
     ~HeroRepo() override;
 
+    /// The app's one repository (registered by the heroes wiring), for the few callers that
+    /// reach it without being handed it; none before it is registered.
+    [[nodiscard]] static HeroRepo* GetInstance();
+    [[nodiscard]] static HeroRepo* GI() { return GetInstance(); }
+    /// Makes this the repository `GetInstance` reaches.
+    void registerInstance();
+
     /// Stores the set and rebuilds every lookup at once; nothing of the previous set survives in
     /// them. Emits dataChanged.
     void setData(HeroesData data);

@@ -21,8 +21,10 @@ double HeroSubClassInfoScript::init(RecordPtr<HeroV2> hero)
     m_perkName = h.perk;
     m_perkIcon = visuals.perkIcon(repo.GetImgForPerk(h.perk).value_or(QString()));
     m_abilityIcons.clear();
+    m_abilityNames.clear();
     for (size_t i = 0; i < h.abilities.size() && i < size_t(kAbilityIcons); ++i) {
         m_abilityIcons << visuals.perkIcon(repo.GetAbilityIcon(h.abilities[i]).value_or(QString()));
+        m_abilityNames << h.abilities[i];
     }
     if (h.teamPerk.isEmpty()) {
         m_teamPerkName.clear();
@@ -38,6 +40,16 @@ double HeroSubClassInfoScript::init(RecordPtr<HeroV2> hero)
     m_statusBar.loadValues(m_hero);
     Q_EMIT cardChanged();
     return m_height;
+}
+
+QVariantList HeroSubClassInfoScript::abilities() const
+{
+    QVariantList out;
+    for (qsizetype i = 0; i < m_abilityIcons.size(); ++i) {
+        out << QVariantMap { { QStringLiteral("icon"), m_abilityIcons[i] },
+            { QStringLiteral("name"), m_abilityNames[i] } };
+    }
+    return out;
 }
 
 void HeroSubClassInfoScript::clicked()

@@ -4,23 +4,29 @@
 #include "pve/heroes/HeroCardScript.h"
 
 #include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
 /// A hero row: the hero's name and portrait (the card's title and icon), its perk with the
 /// perk's icon, the icons of its first three abilities, its team perk when it has one, and its
 /// status strip below. A tap opens the hero's detail panel.
-class HeroSubClassInfoScript : public HeroCardScript {
+class HeroSubClassInfoScript : public lantern::HeroCardScript {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A hero list makes its rows")
     Q_PROPERTY(QString perkName READ perkName NOTIFY cardChanged)
     Q_PROPERTY(QString perkIcon READ perkIcon NOTIFY cardChanged)
     Q_PROPERTY(double perkBoxWidth READ perkBoxWidth NOTIFY cardChanged)
     Q_PROPERTY(double perkBoxHeight READ perkBoxHeight CONSTANT)
     Q_PROPERTY(QStringList abilityIcons READ abilityIcons NOTIFY cardChanged)
+    Q_PROPERTY(QStringList abilityNames READ abilityNames NOTIFY cardChanged)
+    Q_PROPERTY(QVariantList abilities READ abilities NOTIFY cardChanged)
     Q_PROPERTY(QString teamPerkName READ teamPerkName NOTIFY cardChanged)
     Q_PROPERTY(QString teamPerkIcon READ teamPerkIcon NOTIFY cardChanged)
     Q_PROPERTY(bool teamPerkVisible READ teamPerkVisible NOTIFY cardChanged)
-    Q_PROPERTY(CBStatusBarScript* statusBar READ statusBar CONSTANT)
+    Q_PROPERTY(lantern::CBStatusBarScript* statusBar READ statusBar CONSTANT)
 public:
     static constexpr double kWidth = 1010;
     static constexpr double kRowHeight = 330;
@@ -34,6 +40,7 @@ public:
 
     /// Fills the row; returns its height.
     double init(RecordPtr<HeroV2> hero);
+    [[nodiscard]] bool tappable() const override { return bool(m_hero); }
     void clicked() override;
 
     [[nodiscard]] const RecordPtr<HeroV2>& hero() const { return m_hero; }
@@ -42,6 +49,10 @@ public:
     [[nodiscard]] double perkBoxWidth() const { return m_perkBoxWidth; }
     [[nodiscard]] double perkBoxHeight() const { return kPerkBoxHeight; }
     [[nodiscard]] QStringList abilityIcons() const { return m_abilityIcons; }
+    /// The names of the abilities whose icons show, in the same order.
+    [[nodiscard]] QStringList abilityNames() const { return m_abilityNames; }
+    /// The same as rows for a view: each an "icon" and a "name".
+    [[nodiscard]] QVariantList abilities() const;
     [[nodiscard]] QString teamPerkName() const { return m_teamPerkName; }
     [[nodiscard]] QString teamPerkIcon() const { return m_teamPerkIcon; }
     [[nodiscard]] bool teamPerkVisible() const { return !m_teamPerkName.isEmpty(); }
@@ -53,6 +64,7 @@ private:
     QString m_perkIcon;
     double m_perkBoxWidth = kPerkBoxWidth;
     QStringList m_abilityIcons;
+    QStringList m_abilityNames;
     QString m_teamPerkName;
     QString m_teamPerkIcon;
     CBStatusBarScript m_statusBar;

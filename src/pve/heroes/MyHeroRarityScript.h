@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
@@ -14,7 +15,10 @@ class HeroVisuals;
 /// booked toggle (none for a unique hero). A toggle writes its tick at once.
 class MyHeroRarityScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("An owned-hero list makes its rows")
     Q_PROPERTY(QString title READ title NOTIFY rowChanged)
+    Q_PROPERTY(QString name READ name NOTIFY rowChanged)
     Q_PROPERTY(QColor color READ color NOTIFY rowChanged)
     Q_PROPERTY(int rarity READ rarity NOTIFY rowChanged)
     Q_PROPERTY(QString rarityName READ rarityName NOTIFY rowChanged)
@@ -35,6 +39,7 @@ public:
 
     [[nodiscard]] const RecordPtr<HeroV2>& subClass() const { return m_hero; }
     [[nodiscard]] QString title() const { return m_title; }
+    [[nodiscard]] QString name() const { return m_hero ? m_hero->name : QString(); }
     [[nodiscard]] QColor color() const { return m_color; }
     [[nodiscard]] int rarity() const { return m_rarity; }
     [[nodiscard]] QString rarityName() const { return m_rarityName; }

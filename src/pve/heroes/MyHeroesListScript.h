@@ -2,6 +2,8 @@
 
 #include "pve/heroes/HeroPanelScript.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace lantern {
 
 class Device;
@@ -9,8 +11,10 @@ class Device;
 /// The owned-hero list: one row per hero and rarity in which the player ticks owned and booked,
 /// a spacer after each hero. It shows a whole class ("My Soldiers"), or the missing heroes that
 /// the collection-book summary hands over, without booked entries and for one rarity or all.
-class MyHeroesListScript : public HeroPanelScript {
+class MyHeroesListScript : public lantern::HeroPanelScript {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The hero browser makes the owned-hero list")
 public:
     static constexpr double kSpacerHeight = 20;
     static constexpr const char* kNothingToShow = "Nothing to show";

@@ -6,21 +6,25 @@
 #include "pve/heroes/HeroPanelScript.h"
 #include "pve/heroes/TeamPerkInfoScript.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace lantern {
 
 /// The hero detail panel: the hero's portrait, class and source with its status strip, the
 /// class perks of its class and its own abilities as cards, its hero perk and, when it has one,
 /// its team perk. The scrolling content is fitted to what is visible.
-class SubClassInfoPanelScript : public HeroPanelScript {
+class SubClassInfoPanelScript : public lantern::HeroPanelScript {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The hero browser makes the detail panel")
     Q_PROPERTY(QString portrait READ portrait NOTIFY heroChanged)
     Q_PROPERTY(QString description READ description NOTIFY heroChanged)
-    Q_PROPERTY(CBStatusBarScript* statusBar READ statusBar CONSTANT)
+    Q_PROPERTY(lantern::CBStatusBarScript* statusBar READ statusBar CONSTANT)
     Q_PROPERTY(double perkSectionHeight READ perkSectionHeight NOTIFY heroChanged)
     Q_PROPERTY(double perkSectionWidth READ perkSectionWidth CONSTANT)
-    Q_PROPERTY(AbilityInfoScript* heroPerkCard READ heroPerkCard CONSTANT)
+    Q_PROPERTY(lantern::AbilityInfoScript* heroPerkCard READ heroPerkCard CONSTANT)
     Q_PROPERTY(bool heroPerkVisible READ heroPerkVisible NOTIFY heroChanged)
-    Q_PROPERTY(TeamPerkInfoScript* teamPerkCard READ teamPerkCard CONSTANT)
+    Q_PROPERTY(lantern::TeamPerkInfoScript* teamPerkCard READ teamPerkCard CONSTANT)
     Q_PROPERTY(bool teamPerkVisible READ teamPerkVisible NOTIFY heroChanged)
 public:
     static constexpr double kPerkSectionTop = 180;

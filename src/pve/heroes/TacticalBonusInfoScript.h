@@ -2,14 +2,18 @@
 
 #include "pve/heroes/HeroCardScript.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace lantern {
 
 /// A class-perk or ability card: name, icon, description and a requirement line (every hero of
 /// the class has a class perk; an ability shows its energy cost and cooldown). When hero perks
 /// relate to the record, a button lists them. In the class-perk list a tap lists the class's
 /// heroes with the ability; in a hero's detail panel it does nothing.
-class TacticalBonusInfoScript : public HeroCardScript {
+class TacticalBonusInfoScript : public lantern::HeroCardScript {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A class-perk list makes its cards")
     Q_PROPERTY(QString text READ text NOTIFY cardChanged)
     Q_PROPERTY(QString requirement READ requirement NOTIFY cardChanged)
     Q_PROPERTY(bool relatedVisible READ relatedVisible NOTIFY cardChanged)
@@ -29,6 +33,7 @@ public:
     /// The same for an ability, whose requirement line is its energy cost and cooldown.
     double initClassAbility(
         RecordPtr<HeroClassV2> heroClass, RecordPtr<HeroClassPerk> ability, bool normalBg, bool classListInvoker);
+    [[nodiscard]] bool tappable() const override { return m_classListInvoker && m_record; }
     void clicked() override;
     /// Lists the hero perks that relate to the record; from a hero's detail panel it also closes
     /// that panel so the list shows.

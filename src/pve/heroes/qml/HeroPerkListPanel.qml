@@ -1,0 +1,18 @@
+import QtQuick
+import Lantern.Heroes
+import Lantern.Shell
+
+// The perk list: hero-perk cards (a class's perks, related perks, search results) or the team
+// perks; a tap on a card lists the heroes that bring it.
+PanelFrame {
+    id: panel
+    required property AbilitiesListScript controller
+    title: controller.title
+
+    HeroPanelBody {
+        anchors.fill: parent
+        anchors.margins: Theme.pad
+        panelScript: panel.controller
+        emptyText: "No perks to show."
+    }
+}
