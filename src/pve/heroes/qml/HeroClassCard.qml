@@ -42,9 +42,9 @@ HeroCardFrame {
         columns: 2
         columnSpacing: Theme.gap
         rowSpacing: Theme.gap
-        HeroButton { text: "Hero Perks"; onClicked: root.card.showPerks() }
-        HeroButton { text: "Heroes"; onClicked: root.card.showHeroes() }
-        HeroButton { text: "Class Info"; onClicked: root.card.showInfo() }
-        HeroButton { text: "Class Perks"; onClicked: root.card.showClassPerks() }
+        HeroButton { objectName: "showPerks"; text: "Hero Perks"; onClicked: root.card.showPerks() }
+        HeroButton { objectName: "showHeroes"; text: "Heroes"; onClicked: root.card.showHeroes() }
+        HeroButton { objectName: "showInfo"; text: "Class Info"; onClicked: root.card.showInfo() }
+        HeroButton { objectName: "showClassPerks"; text: "Class Perks"; onClicked: root.card.showClassPerks() }
     }
 }

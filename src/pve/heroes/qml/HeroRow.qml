@@ -7,6 +7,7 @@ import Lantern.Shell
 // first three abilities, and its status strip. A tap opens the hero's detail panel.
 HeroCardFrame {
     id: root
+    objectName: "heroRow"
     required property HeroSubClassInfoScript card
     tappable: card.tappable
     accessibleName: card.title

@@ -11,7 +11,8 @@ Rectangle {
     signal toggled(bool on)
 
     implicitWidth: 300
-    implicitHeight: Theme.touch
+    // 48 device-independent pixels on the narrowest phone, whose 360 are the canvas's 1080 units.
+    implicitHeight: Math.max(Theme.touch, 150)
     radius: Theme.radius
     color: area.pressed ? Qt.darker(fill, 1.3) : fill
     readonly property color fill: checked ? "#1d2a46" : "#f2f5fb"

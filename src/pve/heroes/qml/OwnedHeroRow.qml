@@ -42,6 +42,7 @@ Rectangle {
             }
         }
         HeroToggle {
+            objectName: "ownedToggle"
             Layout.preferredWidth: 270
             text: "Owned"
             accessibleName: "Owned: " + root.card.name + ", " + root.card.rarityName
@@ -49,6 +50,7 @@ Rectangle {
             onToggled: on => root.card.ownedToggled(on)
         }
         HeroToggle {
+            objectName: "bookedToggle"
             Layout.preferredWidth: 270
             visible: root.card.bookedVisible
             text: "Booked"
