@@ -119,3 +119,27 @@ TEST_F(HeroViewsUiTest, TappingTheTicksOfAnOwnedHeroRowStoresThemAtOnce)
         EXPECT_GE(toggle->width() / 3.0, 48.0);
     }
 }
+
+TEST_F(HeroViewsUiTest, TypingInTheHeroSearchCompletesNamesAndFindsHeroesToView)
+{
+    HeroBrowser& browser = wired->heroes.browser;
+    HeroPerkSearchScript& search = *browser.search();
+    const auto expected = wired->heroes.repo.searchHeroes(QStringLiteral("ra"));
+    ASSERT_GT(expected.size(), size_t(1));
+    ASSERT_TRUE(app->shell().mainMenu().pveEntries()->activateKey(QStringLiteral("heroes")));
+    ASSERT_TRUE(settle([&] { return isOpen(browser.classList()); }));
+
+    ASSERT_TRUE(tap(QStringLiteral("heroSearchBox")));
+    QTest::keyClick(window, 'R');
+    QTest::keyClick(window, 'a');
+    ASSERT_TRUE(settle([&] { return search.heroComplete()->resultCount() > 0; })) << "no completion rows";
+    EXPECT_EQ(search.heroComplete()->text(), QStringLiteral("Ra"));
+
+    ASSERT_TRUE(tap(QStringLiteral("findHeroes")));
+    EXPECT_EQ(search.resultText(), HeroPerkSearchScript::foundText(qsizetype(expected.size())));
+    EXPECT_EQ(search.heroComplete()->resultCount(), 0) << "the completion list folds away";
+    ASSERT_TRUE(tap(QStringLiteral("viewHeroes")));
+    ASSERT_TRUE(settle([&] { return isOpen(browser.heroList()); }));
+    EXPECT_EQ(browser.heroList()->title(), QStringLiteral("Heroes Search"));
+    EXPECT_EQ(browser.heroList()->cards().count(), int(expected.size()));
+}

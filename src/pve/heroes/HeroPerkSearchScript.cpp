@@ -64,6 +64,18 @@ void HeroPerkSearchScript::SearchPerks(const QString& search)
     }
 }
 
+void HeroPerkSearchScript::SearchTypedHeroes()
+{
+    m_heroComplete.ClearResults();
+    SearchHeroes(m_heroComplete.text());
+}
+
+void HeroPerkSearchScript::SearchTypedPerks()
+{
+    m_perkComplete.ClearResults();
+    SearchPerks(m_perkComplete.text());
+}
+
 void HeroPerkSearchScript::ShowHeroes()
 {
     if (m_matchingHeroes.size() == 1) {

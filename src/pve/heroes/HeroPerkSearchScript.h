@@ -34,6 +34,10 @@ public:
 
     Q_INVOKABLE void SearchHeroes(const QString& search);
     Q_INVOKABLE void SearchPerks(const QString& search);
+    /// Searches for what the hero or perk box holds and folds its completion list away, so the
+    /// result line and its button show.
+    Q_INVOKABLE void SearchTypedHeroes();
+    Q_INVOKABLE void SearchTypedPerks();
     /// Opens the heroes found last: one opens its detail panel, several the hero list.
     Q_INVOKABLE void ShowHeroes();
     /// Opens the perks found last in the perk list, whose cards then list heroes of every class.

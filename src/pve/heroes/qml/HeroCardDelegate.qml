@@ -1,14 +1,14 @@
 import QtQuick
 import Lantern.Heroes
 
-// One row of a hero panel: the view of the card its kind names, created with that card, at
-// least as high as the row's own height and as high as its content needs. A spacer has no view.
+// One row of a hero panel: the view of the card its kind names, created with that card and as
+// high as its content needs (texts wrap rather than being cut); a spacer is its row's height.
 Item {
     id: cell
     required property QtObject card
     required property string kind
     required property real cardHeight
-    implicitHeight: Math.max(cardHeight, loader.implicitHeight)
+    implicitHeight: loader.status === Loader.Ready ? loader.implicitHeight : cardHeight
 
     readonly property var views: ({
         "class": "HeroClassCard.qml",

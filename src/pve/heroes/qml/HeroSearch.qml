@@ -23,7 +23,7 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: Theme.gap
         AutoCompleteBox {
-            id: heroBox
+            objectName: "heroSearchBox"
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
             box: root.search.heroComplete
@@ -33,14 +33,16 @@ ColumnLayout {
             Layout.fillWidth: false
             Layout.preferredWidth: 280
             Layout.alignment: Qt.AlignTop
+            objectName: "findHeroes"
             text: "Find Heroes"
-            onClicked: root.search.SearchHeroes(root.search.heroComplete.text)
+            onClicked: root.search.SearchTypedHeroes()
         }
     }
     RowLayout {
         Layout.fillWidth: true
         spacing: Theme.gap
         AutoCompleteBox {
+            objectName: "perkSearchBox"
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
             box: root.search.perkComplete
@@ -50,8 +52,9 @@ ColumnLayout {
             Layout.fillWidth: false
             Layout.preferredWidth: 280
             Layout.alignment: Qt.AlignTop
+            objectName: "findPerks"
             text: "Find Perks"
-            onClicked: root.search.SearchPerks(root.search.perkComplete.text)
+            onClicked: root.search.SearchTypedPerks()
         }
     }
     Text {
@@ -70,11 +73,13 @@ ColumnLayout {
         spacing: Theme.gap
         visible: root.search.heroesButtonVisible || root.search.perksButtonVisible
         HeroButton {
+            objectName: "viewHeroes"
             visible: root.search.heroesButtonVisible
             text: "View Heroes"
             onClicked: root.search.ShowHeroes()
         }
         HeroButton {
+            objectName: "viewPerks"
             visible: root.search.perksButtonVisible
             text: "View Perks"
             onClicked: root.search.ShowPerks()

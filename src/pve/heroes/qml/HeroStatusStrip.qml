@@ -18,11 +18,10 @@ Flow {
             required property bool booked
             required property string label
             required property string initial
-            width: 150
+            width: 124
             height: 76
             radius: 14
-            color: chip.tint
-            opacity: chip.owned ? 1.0 : 0.55
+            color: chip.owned ? chip.tint : Qt.darker(chip.tint, 1.8)
             border.color: chip.owned ? Theme.text : Theme.line
             border.width: chip.owned ? 4 : 2
             Accessible.role: Accessible.StaticText
@@ -30,7 +29,7 @@ Flow {
             Text {
                 anchors.centerIn: parent
                 text: chip.initial + (chip.owned ? " \u2713" : " \u2013") + (chip.booked ? " B" : "")
-                color: "#10131a"
+                color: chip.owned ? "#10131a" : Theme.text
                 font.bold: true
                 font.pixelSize: Theme.fontSmall
                 Accessible.ignored: true

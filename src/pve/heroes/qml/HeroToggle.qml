@@ -32,8 +32,8 @@ Rectangle {
         anchors.left: parent.left
         anchors.leftMargin: Theme.gap
         anchors.verticalCenter: parent.verticalCenter
-        width: 84
-        height: 84
+        width: 72
+        height: 72
         radius: 12
         color: toggle.checked ? Theme.accent : "transparent"
         border.color: toggle.checked ? Theme.accent : "#10131a"
@@ -44,7 +44,7 @@ Rectangle {
             text: "\u2713"
             color: "#10131a"
             font.bold: true
-            font.pixelSize: 64
+            font.pixelSize: 56
         }
     }
     Text {
@@ -57,7 +57,7 @@ Rectangle {
         color: toggle.checked ? Theme.text : "#10131a"
         elide: Text.ElideRight
         font.bold: true
-        font.pixelSize: Theme.fontBody
+        font.pixelSize: Theme.fontSmall + 2
     }
     MouseArea {
         id: area

@@ -43,7 +43,7 @@ Rectangle {
         }
         HeroToggle {
             objectName: "ownedToggle"
-            Layout.preferredWidth: 270
+            Layout.preferredWidth: 280
             text: "Owned"
             accessibleName: "Owned: " + root.card.name + ", " + root.card.rarityName
             checked: root.card.owned
@@ -51,7 +51,7 @@ Rectangle {
         }
         HeroToggle {
             objectName: "bookedToggle"
-            Layout.preferredWidth: 270
+            Layout.preferredWidth: 280
             visible: root.card.bookedVisible
             text: "Booked"
             accessibleName: "Booked: " + root.card.name + ", " + root.card.rarityName
