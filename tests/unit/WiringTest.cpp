@@ -35,9 +35,11 @@ TEST_F(WiringTest, WiringEverySubsystemLogsNoProblemAndRegistersThePanelsInOrder
     }
     EXPECT_EQ(app->shell().registry().names(),
         (QStringList { "data", "info", "tips", "pvptips", "resources", "fullimage", "settings", "missions", "classList",
-            "perkList", "classPerkList", "heroList", "heroDetail", "myHeroes" }));
+            "perkList", "classPerkList", "heroList", "heroDetail", "myHeroes", "cosmetics", "cosmeticlist", "upcoming",
+            "cosmeticsearch", "itemshop", "cosmeticdetail", "videopicker" }));
     EXPECT_EQ(keys(*app->shell().mainMenu().pveEntries()),
         (QStringList { "info", "tips", "resources", "settings", "missions", "heroes", "teamPerks", "mySoldiers",
             "myConstructors", "myOutlanders", "myNinjas", "data" }));
-    EXPECT_EQ(keys(*app->shell().mainMenu().pvpEntries()), (QStringList { "info", "pvptips", "settings", "data" }));
+    EXPECT_EQ(keys(*app->shell().mainMenu().pvpEntries()),
+        (QStringList { "info", "pvptips", "settings", "cosmetics", "cosmeticsearch", "upcoming", "itemshop", "data" }));
 }
