@@ -3,14 +3,15 @@ import Lantern.Heroes
 import Lantern.Shell
 
 // The class list: the hero and perk search, then one card per hero class.
-PanelFrame {
+PanelPage {
     id: panel
     required property HeroListScript controller
     title: controller.title
+    mode: "pve"
 
     HeroPanelBody {
-        anchors.fill: parent
-        anchors.margins: Theme.pad
+        width: parent.width
+        flickable: panel.flickable
         panelScript: panel.controller
         emptyText: "No hero classes to show."
         header: HeroSearch {

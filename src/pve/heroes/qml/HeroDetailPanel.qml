@@ -5,14 +5,15 @@ import Lantern.Shell
 
 // A hero's detail panel: portrait, class and source with the status strip, the class perks and
 // the hero's abilities, then its hero perk and its team perk.
-PanelFrame {
+PanelPage {
     id: panel
     required property SubClassInfoPanelScript controller
     title: controller.title
+    mode: "pve"
 
     HeroPanelBody {
-        anchors.fill: parent
-        anchors.margins: Theme.pad
+        width: parent.width
+        flickable: panel.flickable
         panelScript: panel.controller
         emptyText: ""
         header: ColumnLayout {

@@ -3,14 +3,15 @@ import Lantern.Heroes
 import Lantern.Shell
 
 // A list of heroes, one row each; a tap opens a hero's detail panel.
-PanelFrame {
+PanelPage {
     id: panel
     required property SubClassListScript controller
     title: controller.title
+    mode: "pve"
 
     HeroPanelBody {
-        anchors.fill: parent
-        anchors.margins: Theme.pad
+        width: parent.width
+        flickable: panel.flickable
         panelScript: panel.controller
         emptyText: "No heroes to show."
         header: HeroTicksLegend { width: parent.width }

@@ -4,14 +4,15 @@ import Lantern.Shell
 
 // The perk list: hero-perk cards (a class's perks, related perks, search results) or the team
 // perks; a tap on a card lists the heroes that bring it.
-PanelFrame {
+PanelPage {
     id: panel
     required property AbilitiesListScript controller
     title: controller.title
+    mode: "pve"
 
     HeroPanelBody {
-        anchors.fill: parent
-        anchors.margins: Theme.pad
+        width: parent.width
+        flickable: panel.flickable
         panelScript: panel.controller
         emptyText: "No perks to show."
     }

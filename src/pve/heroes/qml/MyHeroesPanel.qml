@@ -4,14 +4,15 @@ import Lantern.Shell
 
 // The owned-hero list: one row per hero and rarity with its owned and booked ticks, each
 // stored the moment it is tapped.
-PanelFrame {
+PanelPage {
     id: panel
     required property MyHeroesListScript controller
     title: controller.title
+    mode: "pve"
 
     HeroPanelBody {
-        anchors.fill: parent
-        anchors.margins: Theme.pad
+        width: parent.width
+        flickable: panel.flickable
         cardSpacing: 10
         panelScript: panel.controller
         emptyText: "No heroes to show."
