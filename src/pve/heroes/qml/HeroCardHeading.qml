@@ -54,7 +54,8 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             text: "Linked"
             color: Theme.textDim
-            font.pixelSize: 26
+            elide: Text.ElideRight
+            font.pixelSize: Theme.fontCaption
             Accessible.ignored: true
         }
     }

@@ -29,7 +29,8 @@ Item {
             width: parent.width
             text: item.caption
             color: Theme.textDim
-            font.pixelSize: 26
+            elide: Text.ElideRight
+            font.pixelSize: Theme.fontCaption
             Accessible.ignored: true
         }
         Text {

@@ -25,14 +25,14 @@ Rectangle {
             Layout.alignment: Qt.AlignVCenter
             Text {
                 width: parent.width
-                text: RichText.html(root.card.title, 46)
+                text: RichText.html(root.card.title, Theme.fontBody)
                 textFormat: Text.RichText
                 color: "#10131a"
                 font.bold: true
                 wrapMode: Text.Wrap
                 maximumLineCount: 3
                 elide: Text.ElideRight
-                font.pixelSize: 46
+                font.pixelSize: Theme.fontBody
             }
             Text {
                 width: parent.width
