@@ -5,6 +5,7 @@
 #include "app/Panel.h"
 #include "integration/LoadedUiTest.h"
 #include "pve/heroes/HeroBrowser.h"
+#include "support/ItemAudit.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -134,6 +135,13 @@ TEST_F(HeroViewsUiTest, TypingInTheHeroSearchCompletesNamesAndFindsHeroesToView)
     QTest::keyClick(window, 'a');
     ASSERT_TRUE(settle([&] { return search.heroComplete()->resultCount() > 0; })) << "no completion rows";
     EXPECT_EQ(search.heroComplete()->text(), QStringLiteral("Ra"));
+    // The open completion list stays inside the panel's scrolling body and its rows can be read.
+    QQuickItem* view = lantern::test::ItemAudit::viewOf(window->contentItem(), browser.classList()->panel());
+    ASSERT_NE(view, nullptr);
+    const QStringList problems
+        = lantern::test::ItemAudit::overflowing(view, QRectF(0, 0, window->width(), window->height()))
+        + lantern::test::ItemAudit::unnamedControls(view);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QStringLiteral("\n  ")).toStdString();
 
     ASSERT_TRUE(tap(QStringLiteral("findHeroes")));
     EXPECT_EQ(search.resultText(), HeroPerkSearchScript::foundText(qsizetype(expected.size())));
