@@ -1,8 +1,10 @@
 // The hero views in the real QML offscreen, driven by taps as a player would: a class card's
 // button opens the class's heroes, a hero row opens its detail panel, and the owned and booked
 // ticks of the owned-hero list store their keys. Any QML warning fails the test.
+#include "app/LayoutMetrics.h"
 #include "app/MainMenuScript.h"
 #include "app/Panel.h"
+#include "app/Shell.h"
 #include "integration/LoadedUiTest.h"
 #include "pve/heroes/HeroBrowser.h"
 #include "support/ItemAudit.h"
@@ -127,6 +129,9 @@ TEST_F(HeroViewsUiTest, TypingInTheHeroSearchCompletesNamesAndFindsHeroesToView)
     HeroPerkSearchScript& search = *browser.search();
     const auto expected = wired->heroes.repo.searchHeroes(QStringLiteral("ra"));
     ASSERT_GT(expected.size(), size_t(1));
+    // A small phone, where the completion list has the least room.
+    window->resize(360, 640);
+    ASSERT_TRUE(settle([&] { return app->shell().metrics().windowSize() == QSizeF(360, 640); }));
     ASSERT_TRUE(app->shell().mainMenu().pveEntries()->activateKey(QStringLiteral("heroes")));
     ASSERT_TRUE(settle([&] { return isOpen(browser.classList()); }));
 
@@ -135,12 +140,16 @@ TEST_F(HeroViewsUiTest, TypingInTheHeroSearchCompletesNamesAndFindsHeroesToView)
     QTest::keyClick(window, 'a');
     ASSERT_TRUE(settle([&] { return search.heroComplete()->resultCount() > 0; })) << "no completion rows";
     EXPECT_EQ(search.heroComplete()->text(), QStringLiteral("Ra"));
-    // The open completion list stays inside the panel's scrolling body and its rows can be read.
+    // The open completion list stays inside the panel's scrolling body and its rows can be read,
+    // once the panel has slid in.
     QQuickItem* view = lantern::test::ItemAudit::viewOf(window->contentItem(), browser.classList()->panel());
     ASSERT_NE(view, nullptr);
-    const QStringList problems
-        = lantern::test::ItemAudit::overflowing(view, QRectF(0, 0, window->width(), window->height()))
-        + lantern::test::ItemAudit::unnamedControls(view);
+    QStringList problems;
+    settle([&] {
+        problems = lantern::test::ItemAudit::overflowing(view, QRectF(0, 0, window->width(), window->height()))
+            + lantern::test::ItemAudit::unnamedControls(view);
+        return problems.isEmpty();
+    });
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QStringLiteral("\n  ")).toStdString();
 
     ASSERT_TRUE(tap(QStringLiteral("findHeroes")));
