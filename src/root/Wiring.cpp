@@ -12,6 +12,7 @@ Wired wireAll(App& app)
     const CoreContext core = wireCore(app);
     wireSettings(core);
     const MissionsWired missions = wireMissions(core);
+    const HeroesWired heroes = wireHeroes(core);
     const CosmeticsWired cosmetics = wireCosmetics(core);
     const ChallengesWired challenges = wireChallenges(core);
     const MapWired map = wireMap(core);
@@ -19,7 +20,7 @@ Wired wireAll(App& app)
     // through the store whose consumers are all registered by now.
     Shell* shell = &app.shell();
     shell->onMainScreenStart([shell] { shell->mainMenu().start(); });
-    return { core, missions, cosmetics, challenges, map };
+    return { core, missions, heroes, cosmetics, challenges, map };
 }
 
 } // namespace lantern

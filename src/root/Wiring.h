@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/widgets/CoreContext.h"
+#include "pve/heroes/HeroesWiring.h"
 #include "pve/missions/MissionsWiring.h"
 #include "pvp/challenges/ChallengesWiring.h"
 #include "pvp/cosmetics/CosmeticsWiring.h"
@@ -14,6 +15,7 @@ class App;
 struct Wired {
     CoreContext core;
     MissionsWired missions;
+    HeroesWired heroes;
     CosmeticsWired cosmetics;
     ChallengesWired challenges;
     MapWired map;

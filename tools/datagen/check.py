@@ -165,16 +165,25 @@ def check_heroes(c, data, label, minimum=8):
     team = {t["name"] for t in data["teamPerks"]}
     c.unique([p["name"] for p in data["perks"]], label + " perks")
     c.unique([t["name"] for t in data["teamPerks"]], label + " team perks")
-    class_names = [p["name"] for cls in data["classes"] for p in cls["perks"] + cls["abilities"]]
-    c.unique(class_names, label + " class perks and abilities")
-    abilities = set(class_names)
+    class_records = {}
+    for cls in data["classes"]:
+        names = [p["name"] for p in cls["perks"] + cls["abilities"]]
+        c.unique(names, "%s %s perks and abilities" % (label, cls["name"]))
+        for p in cls["perks"] + cls["abilities"]:
+            # Several classes may list one ability; the name then stands for one and the same record.
+            first = class_records.setdefault(p["name"], p)
+            c.expect(first == p, "%s: %r names two different class records" % (label, p["name"]))
+    abilities = set(class_records)
     for p in data["perks"] + data["teamPerks"]:
         c.expect(p["linkedAbility"] == "" or p["linkedAbility"] in abilities,
                  "%s: %s links the unknown ability %r" % (label, p["name"], p["linkedAbility"]))
         c.plain(p["img"], label)
     for cls in data["classes"]:
-        for p in cls["perks"] + cls["abilities"]:
+        for p in cls["perks"]:
             c.plain(p["img"], label)
+        for p in cls["abilities"]:
+            if p["img"] != "":  # an ability may come without an icon
+                c.plain(p["img"], label)
     c.unique([h["name"] for h in data["heroes"]], label + " heroes")
     for h in data["heroes"]:
         where = "%s: hero %s" % (label, h["name"])
@@ -191,6 +200,34 @@ def check_heroes(c, data, label, minimum=8):
     for cls in HERO_CLASSES:
         n = sum(1 for h in data["heroes"] if h["cls"] == cls)
         c.expect(n >= minimum, "%s: %d %s heroes, fewer than %d" % (label, n, cls, minimum))
+
+
+def check_hero_rules(c, data, label):
+    """The shipped set holds a case of every rule the hero browser has for odd data."""
+    c.expect(any(h["teamPerk"] == "" for h in data["heroes"]), label + ": every hero has a team perk")
+    icons = {p["name"]: p["img"] for cls in data["classes"] for p in cls["perks"] + cls["abilities"]}
+    c.expect(any(p["linkedAbility"] and icons.get(p["linkedAbility"]) == "" for p in data["perks"]),
+             label + ": no perk links an ability without an icon")
+    listed = {}
+    for cls in data["classes"]:
+        for a in cls["abilities"]:
+            listed.setdefault(a["name"], set()).add(cls["name"])
+    shared = {a for a, classes in listed.items() if len(classes) > 1}
+    used = {(h["cls"], a) for h in data["heroes"] for a in h["abilities"]}
+    c.expect(any(all((cls, a) in used for cls in listed[a]) for a in shared),
+             label + ": no ability that several classes list is used by heroes of each of them")
+
+    def folded(name):
+        return "".join(ch for ch in name.lower() if ch.isalnum())
+
+    for what, names in (("heroes", [h["name"] for h in data["heroes"]]), ("perks", [p["name"] for p in data["perks"]])):
+        by_case = {}
+        by_punctuation = {}
+        for n in names:
+            by_case.setdefault(n.lower(), set()).add(n)
+            by_punctuation.setdefault(folded(n), set()).add(n)
+        c.expect(any(len(v) > 1 for v in by_case.values()) or any(len(v) > 1 for v in by_punctuation.values()),
+                 "%s: no two %s differ only in case or punctuation" % (label, what))
 
 
 def check_recipe(c, ingredients, resource_pictures, where, limit):
@@ -531,7 +568,8 @@ def referenced_pictures(d):
     h = d["heroesv2"]
     refs += [("Images/Heroes/", x["img"]) for x in h["heroes"]]
     refs += [("Images/PerkIcons/", x["img"]) for x in h["perks"] + h["teamPerks"]]
-    refs += [("Images/PerkIcons/", x["img"]) for cls in h["classes"] for x in cls["perks"] + cls["abilities"]]
+    refs += [("Images/PerkIcons/", x["img"]) for cls in h["classes"] for x in cls["perks"] + cls["abilities"]
+             if x["img"] != ""]
     refs += [("Images/Traps/", t["img"]) for t in d["traps"]]
     refs += [("Images/Monsters/", m["title"].replace(" ", "")) for m in d["monsters"]]
     refs += [("Images/Resources/", r["img"]) for r in d["resources"]]
@@ -620,6 +658,7 @@ def main():
         resource_pictures = {r["img"] for r in d["resources"]}
         c.unique([r["name"] for r in d["resources"]], "resources names")
         check_heroes(c, d["heroesv2"], "heroesv2")
+        check_hero_rules(c, d["heroesv2"], "heroesv2")
         check_weapons(c, d, resource_pictures)
         check_traps(c, d["traps"], resource_pictures, "traps")
         catalogue = check_cosmetics(c, d, colors)

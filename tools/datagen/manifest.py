@@ -62,7 +62,8 @@ def _add_heroes(m, heroes, server_only=False):
         for p in c["perks"]:
             m.add("Images/PerkIcons/", p["img"], "class perk", cls=c["name"].lower(), **extra)
         for a in c["abilities"]:
-            m.add("Images/PerkIcons/", a["img"], "ability", cls=c["name"].lower(), **extra)
+            if a["img"]:
+                m.add("Images/PerkIcons/", a["img"], "ability", cls=c["name"].lower(), **extra)
     for t in heroes["teamPerks"]:
         m.add("Images/PerkIcons/", t["img"], "team perk", **extra)
 

@@ -8,6 +8,8 @@ Column {
     id: root
     required property AutoCompleteScript box
     property alias placeholderText: field.placeholderText
+    // What assistive technology calls the field; the placeholder unless set.
+    property string accessibleName: field.placeholderText
     spacing: 0
 
     TextField {
@@ -17,6 +19,8 @@ Column {
         font.pixelSize: Theme.fontBody
         text: root.box.text
         onTextEdited: root.box.OnInputValueChanged(text)
+        Accessible.role: Accessible.EditableText
+        Accessible.name: root.accessibleName
     }
     Rectangle {
         width: parent.width
@@ -40,6 +44,9 @@ Column {
                     height: 110
                     radius: Theme.radius
                     color: area.pressed && !result.modelData.information ? Theme.surfaceRaised : "transparent"
+                    Accessible.role: result.modelData.information ? Accessible.StaticText : Accessible.Button
+                    Accessible.name: result.modelData.text
+                    Accessible.onPressAction: result.modelData.clicked()
                     Text {
                         anchors.fill: parent
                         anchors.leftMargin: Theme.pad
