@@ -29,7 +29,12 @@ Item {
     }
 
     visible: panelState.forward || !panelState.atRest
-    Component.onCompleted: panelState.animated = true
+    // A dialog whose view is made on its first opening starts closed and binds afterwards, so it
+    // plays that opening and reports its end like any other.
+    Component.onCompleted: {
+        panelState.animated = true
+        position = Qt.binding(() => frame.panelState.forward ? 1 : 0)
+    }
 
     // The dialog opened last is drawn on top of the others.
     Connections {
@@ -40,7 +45,7 @@ Item {
         }
     }
 
-    property real position: panelState.forward ? 1 : 0
+    property real position: 0
     Behavior on position {
         NumberAnimation {
             duration: 160
