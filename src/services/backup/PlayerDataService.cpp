@@ -4,6 +4,7 @@
 #include "platform/FileStore.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
+#include "services/backup/KeyFamilyTable.h"
 #include "services/backup/PlayerDataDocument.h"
 
 #include <QDateTime>
@@ -157,7 +158,10 @@ bool PlayerDataService::undoLastImport(QString* error)
     std::vector<PrefStore::Change> changes;
     changes.reserve(last.previous.size() + 1);
     for (const PlayerDataEntry& previous : last.previous) {
-        changes.push_back({ previous.key, PlayerDataDocument::valueOf(previous) });
+        // The record lives in the store too; even so an undo writes only keys of known families.
+        if (KeyFamilyTable::standard().familyOf(previous.key)) {
+            changes.push_back({ previous.key, PlayerDataDocument::valueOf(previous) });
+        }
     }
     HistoryEntry undo;
     undo.kind = QStringLiteral("undo");

@@ -1,9 +1,11 @@
 // The player's own data: export and import round trip, the merge rules, older and newer formats,
 // refused input, the undo of an import and the kill during an import.
+#include "app/Panel.h"
 #include "platform/PrefStore.h"
 #include "services/backup/ImportPlanner.h"
 #include "services/backup/KeyFamilyTable.h"
 #include "services/backup/PlayerDataDocument.h"
+#include "services/backup/PlayerDataScript.h"
 #include "services/backup/PlayerDataService.h"
 #include "support/TestEnv.h"
 
@@ -409,4 +411,47 @@ TEST_F(PlayerDataTest, AKillDuringTheImportLeavesTheOldStateAndACompletedOneTheN
     PrefStore after(store);
     EXPECT_EQ(after.keys().size(), 2002); // the old tick, 2000 new ones and the record
     EXPECT_TRUE(after.isFlagSet(QStringLiteral("Hero1999_R-2_OWNED")));
+}
+
+TEST_F(PlayerDataTest, ThePanelPreviewsChoosesConfirmsAndUndoes)
+{
+    put(*prefs, { { "RESEARCH_GEN", 50 } });
+    const QString file = writeFile(QStringLiteral("mine.json"),
+        exportDoc({ R"({"key":"Ranger_R-3_OWNED","value":1})", R"({"key":"RESEARCH_GEN","value":70})",
+            R"({"key":"../x_OWNED","value":1})" }));
+    auto s = service();
+    Panel panel(QStringLiteral("PlayerDataPanel"), nullptr);
+    Panel preview(QStringLiteral("ImportPreview-IsDialog"), nullptr);
+    PlayerDataScript script(s, *prefs, &panel, &preview, dir.filePath(QStringLiteral("missing.json")));
+
+    script.previewImport();
+    EXPECT_EQ(script.phase(), QStringLiteral("error"));
+    EXPECT_TRUE(script.statusText().contains(QStringLiteral("There is no file"))) << script.statusText().toStdString();
+    EXPECT_FALSE(preview.forward());
+
+    script.setPath(file);
+    script.previewImport();
+    ASSERT_TRUE(preview.forward());
+    EXPECT_TRUE(script.hasConflicts());
+    EXPECT_TRUE(script.previewSummary().contains(QStringLiteral("1 entry left out")))
+        << script.previewSummary().toStdString();
+    auto rows = script.previewRows();
+    ASSERT_EQ(rows.count(&rows), 2);
+    EXPECT_EQ(rows.at(&rows, 1)->summary(), QStringLiteral("0 added, 0 changed, 0 unchanged, 1 conflict"));
+
+    script.setTakeImported(true);
+    script.confirmImport();
+    EXPECT_FALSE(preview.forward());
+    EXPECT_EQ(prefs->getInt(QStringLiteral("RESEARCH_GEN")), 70);
+    EXPECT_TRUE(script.canUndo());
+    auto history = script.historyRows();
+    ASSERT_EQ(history.count(&history), 1);
+    EXPECT_TRUE(history.at(&history, 0)->title().endsWith(QStringLiteral("Merged mine.json")));
+
+    script.undoLastImport();
+    EXPECT_EQ(prefs->getInt(QStringLiteral("RESEARCH_GEN")), 50);
+    EXPECT_FALSE(prefs->hasKey(QStringLiteral("Ranger_R-3_OWNED")));
+    EXPECT_FALSE(script.canUndo());
+    history = script.historyRows();
+    EXPECT_EQ(history.count(&history), 2);
 }
