@@ -33,6 +33,15 @@ PanelPage {
             width: parent.width
             height: Theme.touch
             font.pixelSize: Theme.fontBody
+            color: Theme.text
+            leftPadding: Theme.gap
+            rightPadding: Theme.gap
+            background: Rectangle {
+                radius: Theme.radius
+                color: Theme.surface
+                border.color: Theme.line
+                border.width: 2
+            }
             text: root.controller.path
             onTextEdited: root.controller.path = text
             Accessible.role: Accessible.EditableText
