@@ -76,6 +76,14 @@ KeyFamilyTable::KeyFamilyTable()
         make(QStringLiteral("settings"), QStringLiteral("Settings"), MergeKind::Value, ValueType::Flag,
             { "ORIENT_LOCKED|FULL_SCREEN|AUTO_NEWS|USE_CACHE_COSM|AUTO_LOAD_COSM|BPTRACK_HIDE_COMPLETE" }),
     };
+    QStringList alternatives;
+    for (size_t f = 0; f < m_families.size(); ++f) {
+        for (const QRegularExpression& pattern : m_families[f].patterns) {
+            alternatives.append(QStringLiteral("(%1)").arg(pattern.pattern()));
+            m_groupFamily.push_back(f);
+        }
+    }
+    m_any = QRegularExpression(alternatives.join(QLatin1Char('|')));
 }
 
 const KeyFamilyTable& KeyFamilyTable::standard()
@@ -99,11 +107,15 @@ const KeyFamily* KeyFamilyTable::familyOf(const QString& key) const
     if (!isSafeKey(key)) {
         return nullptr;
     }
-    for (const KeyFamily& family : m_families) {
-        for (const QRegularExpression& pattern : family.patterns) {
-            if (pattern.match(key).hasMatch()) {
-                return &family;
-            }
+    // One match of all patterns as alternatives, in table order: the first alternative that
+    // matches is the first family's pattern that matches, as if each were tried in turn.
+    const QRegularExpressionMatch match = m_any.match(key);
+    if (!match.hasMatch()) {
+        return nullptr;
+    }
+    for (size_t i = 0; i < m_groupFamily.size(); ++i) {
+        if (match.capturedStart(int(i) + 1) >= 0) {
+            return &m_families[m_groupFamily[i]];
         }
     }
     return nullptr;

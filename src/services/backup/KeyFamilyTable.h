@@ -65,6 +65,9 @@ public:
 private:
     KeyFamilyTable();
     std::vector<KeyFamily> m_families;
+    /// Every pattern as one alternative (one capture group each) and each group's family.
+    QRegularExpression m_any;
+    std::vector<size_t> m_groupFamily;
 };
 
 } // namespace lantern
