@@ -19,6 +19,8 @@
 #include "root/Ui.h"
 #include "root/Wiring.h"
 #include "services/FirebaseControl.h"
+#include "services/backup/PlayerDataCommand.h"
+#include "services/backup/PlayerDataService.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -161,6 +163,11 @@ int main(int argc, char* argv[])
     FirebaseControl analytics(&analyticsSink);
     // The desktop analytics sink is ready as soon as it exists.
     analytics.setReady(true);
+
+    if (!options.exportFile.isEmpty() || !options.importFile.isEmpty()) {
+        PlayerDataService playerData(prefs, clock);
+        return PlayerDataCommand::run(playerData, prefs, options.exportFile, options.importFile, stdout, stderr);
+    }
 
     App app(Services { clock, scheduler, http, prefs, files, settings, device, analytics });
     wireAll(app);

@@ -37,8 +37,12 @@ bool AppOptions::parse(const QStringList& arguments, AppOptions& out, QString* e
         QStringLiteral("set"), QStringLiteral("Override one setting."), QStringLiteral("KEY=VALUE"));
     const QCommandLineOption probe(QStringLiteral("startup-probe"),
         QStringLiteral("Print FIRST_MENU_FRAME when the menu's first frame is drawn, then exit."));
+    const QCommandLineOption exportData(
+        QStringLiteral("export"), QStringLiteral("Export the player's data to FILE and exit."), QStringLiteral("FILE"));
+    const QCommandLineOption importData(QStringLiteral("import"),
+        QStringLiteral("Merge the player's data from FILE, print what changed and exit."), QStringLiteral("FILE"));
     parser.addOptions({ dataDir, settings, server, logFile, listPanels, open, mode, screenshot, screenshotDelay,
-        quitAfter, windowSize, set, probe });
+        quitAfter, windowSize, set, probe, exportData, importData });
     if (!parser.parse(arguments)) {
         if (error) *error = parser.errorText();
         return false;
@@ -57,6 +61,8 @@ bool AppOptions::parse(const QStringList& arguments, AppOptions& out, QString* e
     out.screenshot = parser.value(screenshot);
     out.sets = parser.values(set);
     out.startupProbe = parser.isSet(probe);
+    out.exportFile = parser.value(exportData);
+    out.importFile = parser.value(importData);
     bool ok = true;
     if (parser.isSet(screenshotDelay)) {
         out.screenshotDelayMs = parser.value(screenshotDelay).toInt(&ok);

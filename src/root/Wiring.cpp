@@ -4,6 +4,7 @@
 #include "app/Shell.h"
 #include "app/settings/SettingsWiring.h"
 #include "root/App.h"
+#include "services/backup/BackupWiring.h"
 
 namespace lantern {
 
@@ -11,6 +12,7 @@ Wired wireAll(App& app)
 {
     const CoreContext core = wireCore(app);
     wireSettings(core);
+    wireBackup(core);
     const MissionsWired missions = wireMissions(core);
     const HeroesWired heroes = wireHeroes(core);
     const CosmeticsWired cosmetics = wireCosmetics(core);

@@ -34,10 +34,11 @@ TEST_F(WiringTest, WiringEverySubsystemLogsNoProblemAndRegistersThePanelsInOrder
             << line.category.toStdString() << ": " << line.text.toStdString();
     }
     EXPECT_EQ(app->shell().registry().names(),
-        (QStringList { "data", "info", "tips", "pvptips", "resources", "fullimage", "settings", "missions", "classList",
-            "perkList", "classPerkList", "heroList", "heroDetail", "myHeroes", "cosmetics", "cosmeticlist", "upcoming",
-            "cosmeticsearch", "itemshop", "cosmeticdetail", "videopicker", "bpchallenges", "bpchecklist", "brselection",
-            "map", "pvpweapons", "pvpweaponpicker", "pvpitems", "pvpitempicker" }));
+        (QStringList { "data", "info", "tips", "pvptips", "resources", "fullimage", "settings", "playerdata",
+            "importpreview", "missions", "classList", "perkList", "classPerkList", "heroList", "heroDetail", "myHeroes",
+            "cosmetics", "cosmeticlist", "upcoming", "cosmeticsearch", "itemshop", "cosmeticdetail", "videopicker",
+            "bpchallenges", "bpchecklist", "brselection", "map", "pvpweapons", "pvpweaponpicker", "pvpitems",
+            "pvpitempicker" }));
     EXPECT_EQ(keys(*app->shell().mainMenu().pveEntries()),
         (QStringList { "info", "tips", "resources", "settings", "missions", "heroes", "teamPerks", "mySoldiers",
             "myConstructors", "myOutlanders", "myNinjas", "data" }));
