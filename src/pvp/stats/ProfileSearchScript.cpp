@@ -1,0 +1,109 @@
+#include "pvp/stats/ProfileSearchScript.h"
+
+#include "platform/Clock.h"
+#include "platform/Log.h"
+
+namespace lantern {
+
+ProfileSearchScript::ProfileSearchScript(PrefStore& prefs, Clock& clock, QString favoritesKey, QObject* parent)
+    : QObject(parent)
+    , m_clock(clock)
+    , m_favorites(prefs, std::move(favoritesKey), this)
+{
+}
+
+void ProfileSearchScript::setInputText(const QString& text)
+{
+    if (m_input != text) {
+        m_input = text;
+        Q_EMIT inputTextChanged();
+    }
+}
+
+void ProfileSearchScript::setStatus(const QString& text, bool alert)
+{
+    m_status = text;
+    m_statusAlert = alert;
+    Q_EMIT statusChanged();
+}
+
+QStringList ProfileSearchScript::updateDD()
+{
+    return m_favorites.updateDD();
+}
+
+std::optional<QString> ProfileSearchScript::beginSearch()
+{
+    m_profileHint = false;
+    m_errorHint = false;
+    Q_EMIT viewChanged();
+    const QString name = m_input.trimmed();
+    if (name.isEmpty()) {
+        setStatus(QStringLiteral("Input Field Empty..."));
+        return std::nullopt;
+    }
+    m_favorites.searching(name);
+    ++m_generation;
+    m_searchVisible = false;
+    Q_EMIT viewChanged();
+    return name;
+}
+
+void ProfileSearchScript::finishSearch()
+{
+    m_searchVisible = true;
+    Q_EMIT viewChanged();
+}
+
+void ProfileSearchScript::showTransportError(const QString& logText)
+{
+    Log::warning(QStringLiteral("stats"), logText);
+    setStatus(QLatin1String(kTransportError), true);
+    m_errorHint = true;
+    finishSearch();
+}
+
+void ProfileSearchScript::profileShown(const QString& name)
+{
+    m_lastSearch = name;
+    m_loadedAt = m_clock.now().toString(QStringLiteral("H:mm"));
+    const bool favorite = isFavorite(name);
+    m_addVisible = !favorite;
+    m_removeVisible = favorite;
+    Q_EMIT viewChanged();
+}
+
+void ProfileSearchScript::addFavorite()
+{
+    m_favorites.add(m_lastSearch);
+    setStatus(QStringLiteral("Favorite Added..."));
+    m_addVisible = false;
+    Q_EMIT viewChanged();
+    updateDD();
+}
+
+void ProfileSearchScript::removeFavorite()
+{
+    m_removeVisible = false;
+    Q_EMIT viewChanged();
+    if (m_favorites.remove(m_lastSearch)) {
+        setStatus(QStringLiteral("Favorite Removed..."));
+    }
+    updateDD();
+}
+
+void ProfileSearchScript::favoriteChanged(int index)
+{
+    const auto name = m_favorites.choose(index);
+    if (!name) {
+        return;
+    }
+    setInputText(*name);
+    m_removeVisible = true;
+    m_addVisible = false;
+    Q_EMIT viewChanged();
+    setStatus(QStringLiteral("Search field set to Favorite..."));
+    searchProfile();
+}
+
+} // namespace lantern
