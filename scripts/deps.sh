@@ -8,6 +8,7 @@ PACKAGES=(
   qml6-module-qtquick-layouts qml6-module-qtqml-workerscript qml6-module-qtqml-models qml6-module-qtquick-shapes
   qcoro-qt6-dev nlohmann-json3-dev libsqlite3-dev libcpp-httplib-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev libsimdjson-dev
+  dbus-daemon
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
