@@ -67,6 +67,19 @@ namespace {
         return {};
     }
 
+    /// A row for texts that did not both parse: shown as received, with nothing to compare.
+    StatRow unparsedRow(const QString& title, const QString& text1, const QString& text2, const QString& suffix)
+    {
+        StatRow row;
+        row.title = title;
+        row.plain1 = text1 + suffix;
+        row.plain2 = text2 + suffix;
+        // The marked texts are rendered with tags; tags inside a service's text are dropped.
+        row.value1 = RichText::toPlain(row.plain1);
+        row.value2 = RichText::toPlain(row.plain2);
+        return row;
+    }
+
 } // namespace
 
 PvPCompareProfilePrefabScript::PvPCompareProfilePrefabScript(QObject* parent)
@@ -110,23 +123,6 @@ StatRow PvPCompareProfilePrefabScript::setValuesPerc(const QString& title, doubl
     }
     return row;
 }
-
-namespace {
-
-    /// A row for texts that did not both parse: shown as received, with nothing to compare.
-    StatRow unparsedRow(const QString& title, const QString& text1, const QString& text2, const QString& suffix)
-    {
-        StatRow row;
-        row.title = title;
-        row.plain1 = text1 + suffix;
-        row.plain2 = text2 + suffix;
-        // The marked texts are rendered with tags; tags inside a service's text are dropped.
-        row.value1 = RichText::toPlain(row.plain1);
-        row.value2 = RichText::toPlain(row.plain2);
-        return row;
-    }
-
-} // namespace
 
 StatRow PvPCompareProfilePrefabScript::calculateText(const QString& title, const QString& text1, const QString& text2)
 {
