@@ -1,10 +1,11 @@
-// The statistics views' answer handling, each next to its floor: a raw JSON parse of the same
+// The statistics views' answer handling, each next to its floor: a raw simdjson parse of the same
 // bytes with the engine the records are read with. Measured: a PvP search from the tap to the
 // shown stats block (request body, decode, mode filter, block, hand-over to the comparison), the
 // five comparison cards, the leaderboard from its answer to 50 rows, and a PvE profile of 40 rows
 // whose icons are looked up among the shipped pictures. Medians of 9 repetitions.
 #include "app/DialogPanelScript.h"
 #include "app/Panel.h"
+#include "platform/AnalyticsSink.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/HttpClient.h"
@@ -17,7 +18,6 @@
 #include "pvp/stats/QELPvPCompareScript.h"
 #include "pvp/stats/QELPvPSearchScript.h"
 #include "pvp/stats/StatsClient.h"
-#include "services/AnalyticsSink.h"
 #include "services/FirebaseControl.h"
 
 #include <QCoreApplication>
@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 #include <string>
 
 namespace {
@@ -152,9 +153,15 @@ Harness& harness()
 
 void rawParse(benchmark::State& state, const QByteArray& bytes)
 {
+    const simdjson::padded_string padded(bytes.constData(), size_t(bytes.size()));
+    simdjson::dom::parser parser;
     for (auto _ : state) {
-        auto doc = nlohmann::json::parse(bytes.constBegin(), bytes.constEnd());
-        benchmark::DoNotOptimize(doc);
+        auto doc = parser.parse(padded);
+        if (doc.error()) {
+            state.SkipWithError("simdjson could not parse the answer");
+            return;
+        }
+        benchmark::DoNotOptimize(doc.value_unsafe());
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
 }

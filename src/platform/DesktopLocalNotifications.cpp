@@ -63,7 +63,14 @@ void DesktopLocalNotifications::restore()
         return;
     }
     QString error;
-    const auto stored = decodeJson<std::vector<StoredNotification>>(text.toUtf8(), &error);
+    jsondecode::DecodeReport report;
+    auto stored = JSONUtil::getJsonArray<StoredNotification>(text.toUtf8(), &error, QString(), &report);
+    if (stored && report.dropped > 0) {
+        // The app wrote this list itself: a member of the wrong type means it was damaged, and a
+        // notification with a made-up due moment must not be shown.
+        error = report.paths.join(QStringLiteral(", "));
+        stored.reset();
+    }
     if (!stored) {
         Log::warning(kCategory, QStringLiteral("Unreadable pending notifications dropped: %1").arg(error));
         m_prefs.deleteKey(QLatin1String(kPendingKey));

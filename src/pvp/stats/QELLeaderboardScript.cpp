@@ -2,9 +2,9 @@
 
 #include "app/DialogPanelScript.h"
 #include "app/Panel.h"
+#include "platform/AnalyticsGateway.h"
 #include "platform/Log.h"
 #include "pvp/stats/StatsClient.h"
-#include "services/FirebaseControl.h"
 
 #include <array>
 
@@ -35,7 +35,7 @@ namespace {
 } // namespace
 
 QELLeaderboardScript::QELLeaderboardScript(
-    StatsClient& stats, FirebaseControl& analytics, DialogPanelScript& dialog, QObject* parent)
+    StatsClient& stats, AnalyticsGateway& analytics, DialogPanelScript& dialog, QObject* parent)
     : QObject(parent)
     , m_stats(stats)
     , m_analytics(analytics)
@@ -217,6 +217,11 @@ void QELLeaderboardScript::setBusy(bool on)
         m_busy = on;
         Q_EMIT busyChanged();
     }
+}
+
+void QELLeaderboardScript::setPanel(Panel* panel)
+{
+    m_panel = panel;
 }
 
 } // namespace lantern

@@ -14,7 +14,7 @@
 namespace lantern {
 
 class DialogPanelScript;
-class FirebaseControl;
+class AnalyticsGateway;
 class Panel;
 class QELPvPSearchScript;
 class StatsClient;
@@ -45,13 +45,13 @@ public:
           "If something looks wrong, please tell us by e-mail.";
 
     QELLeaderboardScript(
-        StatsClient& stats, FirebaseControl& analytics, DialogPanelScript& dialog, QObject* parent = nullptr);
+        StatsClient& stats, AnalyticsGateway& analytics, DialogPanelScript& dialog, QObject* parent = nullptr);
     ~QELLeaderboardScript() override;
 
     /// The stats search that a row's "..." button opens.
     void setSearch(QELPvPSearchScript* search);
     /// The leaderboard panel, opened by `loadAndShow`.
-    void setPanel(Panel* panel) { m_panel = panel; }
+    void setPanel(Panel* panel);
 
     /// The menu entry: fetches when nothing is loaded yet and opens the panel.
     Q_INVOKABLE void loadAndShow();
@@ -97,7 +97,7 @@ private:
     QObject* rowsObject() { return &m_rows; }
 
     StatsClient& m_stats;
-    FirebaseControl& m_analytics;
+    AnalyticsGateway& m_analytics;
     DialogPanelScript& m_dialog;
     QPointer<QELPvPSearchScript> m_search;
     QPointer<Panel> m_panel;

@@ -1,26 +1,41 @@
 #include "pvp/stats/QELPvESearchScript.h"
 
 #include "app/DialogPanelScript.h"
+#include "platform/AnalyticsGateway.h"
 #include "platform/Log.h"
 #include "pvp/stats/Records.h"
 #include "pvp/stats/StatsClient.h"
-#include "services/FirebaseControl.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace lantern {
 namespace {
 
     const QString kCategory = QStringLiteral("stats");
 
-    /// A profile whose rows are decoded one by one, so that a bad row leaves the rows before it.
-    struct StWProfileRows {
-        QString displayName;
-        std::vector<nlohmann::json> stats;
-    };
-    LANTERN_JSON(StWProfileRows, displayName, stats)
+    /// The position of the first row the decoder had to leave partly at its initial values
+    /// ("/stats[3]/value" gives 3), or none when every row decoded as it stands.
+    std::optional<qsizetype> firstBadRow(const jsondecode::DecodeReport& report)
+    {
+        static const QString prefix = QStringLiteral("/stats[");
+        for (const QString& path : report.paths) {
+            if (!path.startsWith(prefix)) {
+                continue;
+            }
+            const qsizetype end = path.indexOf(QLatin1Char(']'), prefix.size());
+            bool ok = false;
+            const qsizetype row = path.mid(prefix.size(), end - prefix.size()).toLongLong(&ok);
+            if (ok) {
+                return row;
+            }
+        }
+        return std::nullopt;
+    }
 
 } // namespace
 
-QELPvESearchScript::QELPvESearchScript(StatsClient& stats, PrefStore& prefs, Clock& clock, FirebaseControl& analytics,
+QELPvESearchScript::QELPvESearchScript(StatsClient& stats, PrefStore& prefs, Clock& clock, AnalyticsGateway& analytics,
     DialogPanelScript& dialog, StWStatsRowPrefab::IconLookup icons, QObject* parent)
     : ProfileSearchScript(prefs, clock, QLatin1String(FAV_KEY), parent)
     , m_stats(stats)
@@ -84,7 +99,8 @@ void QELPvESearchScript::Processjson(const QByteArray& text, const QString& sear
 {
     m_removeVisible = isFavorite(searchName);
     QString parseError;
-    const auto parsed = decodeJson<StWProfileRows>(text, &parseError);
+    jsondecode::DecodeReport report;
+    const auto parsed = decodeJson<StWProfile>(text, &parseError, QString(), &report);
     if (!parsed) {
         showTransportError(QStringLiteral("Unreadable PvE profile answer: %1").arg(parseError));
         return;
@@ -95,17 +111,21 @@ void QELPvESearchScript::Processjson(const QByteArray& text, const QString& sear
         finishSearch();
         return;
     }
+    // A row with a member of the wrong type ends the rows there, and the status says the answer
+    // did not have the expected fields.
+    const std::optional<qsizetype> badRow = firstBadRow(report);
+    const qsizetype usable
+        = badRow ? std::min(*badRow, qsizetype(parsed->stats.size())) : qsizetype(parsed->stats.size());
+    QString failure;
+    if (report.dropped > 0) {
+        failure = QStringLiteral("ignored %1 member(s) of the wrong type: %2")
+                      .arg(report.dropped)
+                      .arg(report.paths.join(QStringLiteral(", ")));
+    }
     m_uncollected.clear();
     QList<QObject*> shown;
-    QString failure;
-    for (const nlohmann::json& item : parsed->stats) {
-        ValuePair pair;
-        try {
-            pair = item.get<ValuePair>();
-        } catch (const nlohmann::json::exception& e) {
-            failure = QString::fromUtf8(e.what());
-            break;
-        }
+    for (qsizetype i = 0; i < usable; ++i) {
+        const ValuePair& pair = parsed->stats[size_t(i)];
         StWStatsRowPrefab* view = rowView(shown.size());
         view->loadInfo(pair.name, pair.value, pair.icon);
         shown.append(view);

@@ -11,7 +11,7 @@
 namespace lantern {
 
 class DialogPanelScript;
-class FirebaseControl;
+class AnalyticsGateway;
 class StatsClient;
 
 /// The PvE profile search: looks a player's "Save the World" profile up by name and lists the
@@ -38,7 +38,7 @@ public:
           "needs an internet connection.\n\nConsole players who have not linked their game account cannot be "
           "found.\n\nIf something is wrong, please tell us through the Feedback button.";
 
-    QELPvESearchScript(StatsClient& stats, PrefStore& prefs, Clock& clock, FirebaseControl& analytics,
+    QELPvESearchScript(StatsClient& stats, PrefStore& prefs, Clock& clock, AnalyticsGateway& analytics,
         DialogPanelScript& dialog, StWStatsRowPrefab::IconLookup icons = &StWStatsRowPrefab::shippedIcon,
         QObject* parent = nullptr);
     ~QELPvESearchScript() override;
@@ -70,7 +70,7 @@ private:
     QObject* rowsObject() { return &m_rows; }
 
     StatsClient& m_stats;
-    FirebaseControl& m_analytics;
+    AnalyticsGateway& m_analytics;
     DialogPanelScript& m_dialog;
     StWStatsRowPrefab::IconLookup m_icons;
     std::function<void(const QString&)> m_openAlarm;

@@ -1,10 +1,10 @@
 #include "pvp/stats/QELPvPCompareScript.h"
 
 #include "app/Panel.h"
+#include "platform/AnalyticsGateway.h"
 #include "platform/Log.h"
 #include "pvp/stats/FavoriteNames.h"
 #include "pvp/stats/StatsClient.h"
-#include "services/FirebaseControl.h"
 
 namespace lantern {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 } // namespace
 
 QELPvPCompareScript::QELPvPCompareScript(
-    StatsClient& stats, Scheduler& scheduler, FirebaseControl& analytics, QObject* parent)
+    StatsClient& stats, Scheduler& scheduler, AnalyticsGateway& analytics, QObject* parent)
     : QObject(parent)
     , m_stats(stats)
     , m_analytics(analytics)
@@ -127,14 +127,17 @@ void QELPvPCompareScript::Processjson(const QByteArray& text, bool player1, quin
 {
     QString parseError;
     const auto parsed = decodeJson<BRStatsResponse>(text, &parseError);
-    if (!parsed) {
-        Log::warning(kCategory, QStringLiteral("Unreadable compare answer: %1").arg(parseError));
-        setStatus(QStringLiteral("ERROR: ") + QLatin1String(StatsClient::kUnreadableAnswer));
+    if (parsed && parsed->error.size() > 1) {
+        setStatus(QStringLiteral("Error: ") + parsed->error);
         setRunning(player1, false);
         return;
     }
-    if (parsed->error.size() > 1) {
-        setStatus(QStringLiteral("Error: ") + parsed->error);
+    // A successful answer always names the player; one that does not is no profile to compare.
+    if (!parsed || parsed->epicName.trimmed().isEmpty()) {
+        Log::warning(kCategory,
+            QStringLiteral("Unreadable compare answer: %1")
+                .arg(parsed ? QStringLiteral("no player name") : parseError));
+        setStatus(QStringLiteral("ERROR: ") + QLatin1String(StatsClient::kUnreadableAnswer));
         setRunning(player1, false);
         return;
     }

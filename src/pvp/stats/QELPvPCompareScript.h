@@ -14,7 +14,7 @@
 
 namespace lantern {
 
-class FirebaseControl;
+class AnalyticsGateway;
 class Panel;
 class Scheduler;
 class StatsClient;
@@ -39,7 +39,7 @@ public:
     static constexpr int kContentHeight = 4750;
 
     QELPvPCompareScript(
-        StatsClient& stats, Scheduler& scheduler, FirebaseControl& analytics, QObject* parent = nullptr);
+        StatsClient& stats, Scheduler& scheduler, AnalyticsGateway& analytics, QObject* parent = nullptr);
     ~QELPvPCompareScript() override;
 
     /// The comparison panel; when it closes, running stale re-asks stop.
@@ -109,7 +109,7 @@ private:
     QObject* cardsObject() { return &m_cards; }
 
     StatsClient& m_stats;
-    FirebaseControl& m_analytics;
+    AnalyticsGateway& m_analytics;
     QPointer<Panel> m_panel;
     std::array<Slot, 2> m_slot;
     std::array<QString, 2> m_name;

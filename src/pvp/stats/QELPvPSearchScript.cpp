@@ -2,18 +2,18 @@
 
 #include "app/DialogPanelScript.h"
 #include "app/Panel.h"
+#include "platform/AnalyticsGateway.h"
 #include "platform/Device.h"
 #include "platform/PrefStore.h"
 #include "pvp/stats/QELPvPCompareScript.h"
 #include "pvp/stats/StatsClient.h"
-#include "services/FirebaseControl.h"
 
 #include <QUrl>
 
 namespace lantern {
 
 QELPvPSearchScript::QELPvPSearchScript(StatsClient& stats, PrefStore& prefs, Scheduler& scheduler, Clock& clock,
-    Device& device, FirebaseControl& analytics, DialogPanelScript& dialog, QObject* parent)
+    Device& device, AnalyticsGateway& analytics, DialogPanelScript& dialog, QObject* parent)
     : ProfileSearchScript(prefs, clock, QLatin1String(FAV_KEY), parent)
     , m_stats(stats)
     , m_prefs(prefs)
@@ -130,6 +130,12 @@ void QELPvPSearchScript::Processjson(const QByteArray& text, const QString& sear
         setStatus(QStringLiteral("Error: ") + parsed->error);
         m_profileHint = true;
         finishSearch();
+        return;
+    }
+    // A successful answer always names the player; one that does not (members of the wrong
+    // type, say) is no profile to show or to ask again for.
+    if (parsed->epicName.trimmed().isEmpty()) {
+        showTransportError(QStringLiteral("Stats answer without a player name"));
         return;
     }
     if (parsed->stale) {

@@ -14,7 +14,7 @@ namespace lantern {
 
 class Device;
 class DialogPanelScript;
-class FirebaseControl;
+class AnalyticsGateway;
 class Panel;
 class QELPvPCompareScript;
 class Scheduler;
@@ -50,7 +50,7 @@ public:
           "name.\n\nThe game updates the stats every 15 minutes.";
 
     QELPvPSearchScript(StatsClient& stats, PrefStore& prefs, Scheduler& scheduler, Clock& clock, Device& device,
-        FirebaseControl& analytics, DialogPanelScript& dialog, QObject* parent = nullptr);
+        AnalyticsGateway& analytics, DialogPanelScript& dialog, QObject* parent = nullptr);
     ~QELPvPSearchScript() override;
 
     /// The comparison that receives every profile shown and the favourites options.
@@ -102,7 +102,7 @@ private:
     StatsClient& m_stats;
     PrefStore& m_prefs;
     Device& m_device;
-    FirebaseControl& m_analytics;
+    AnalyticsGateway& m_analytics;
     DialogPanelScript& m_dialog;
     QPointer<QELPvPCompareScript> m_compare;
     QPointer<Panel> m_panel;

@@ -213,4 +213,9 @@ void ResearchAlarmScript::setUncollectedText(const QString& text)
     }
 }
 
+void ResearchAlarmScript::setPanel(Panel* panel)
+{
+    m_panel = panel;
+}
+
 } // namespace lantern

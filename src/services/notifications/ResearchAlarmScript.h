@@ -40,7 +40,7 @@ public:
         NotificationControlScript& notifications, QObject* parent = nullptr);
 
     /// The panel, opened when another view pre-fills the uncollected points.
-    void setPanel(Panel* panel) { m_panel = panel; }
+    void setPanel(Panel* panel);
 
     /// When the view starts: fills the rate and limit fields from the stored values and computes.
     Q_INVOKABLE void loadData();

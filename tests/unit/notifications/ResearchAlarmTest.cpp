@@ -66,7 +66,7 @@ protected:
     {
         makeApp();
         control = std::make_unique<NotificationControlScript>(*prefs, time, device, notifications);
-        alarm = std::make_unique<ResearchAlarmScript>(*prefs, time, app->infoDialog(), *control);
+        alarm = std::make_unique<ResearchAlarmScript>(*prefs, time, app->shell().infoDialog(), *control);
         alarm->loadData();
     }
 
@@ -104,7 +104,7 @@ TEST_P(ResearchAlarmTableTest, ComputesTheMomentAndItsText)
     EXPECT_EQ(alarm->resultText().toStdString(), c.text);
     EXPECT_NEAR(alarm->hoursToNotif(), c.hours, 1e-6);
     EXPECT_EQ(alarm->canSchedule(), c.canSchedule);
-    EXPECT_TRUE(app->infoDialog().title().isEmpty()) << app->infoDialog().text().toStdString();
+    EXPECT_TRUE(app->shell().infoDialog().title().isEmpty()) << app->shell().infoDialog().text().toStdString();
 }
 
 // The clock stands at 10:00.
@@ -152,14 +152,14 @@ TEST_F(ResearchAlarmTest, AFieldThatDoesNotParseShowsTheErrorAndCountsAsZero)
 {
     alarm->setOffsetText(QStringLiteral("soon"));
     alarm->offsetChanged();
-    EXPECT_EQ(app->infoDialog().title(), QStringLiteral("Error"));
-    EXPECT_EQ(app->infoDialog().text(), QStringLiteral("EXCEPTION PARSE: The text \"soon\" is not a number."));
+    EXPECT_EQ(app->shell().infoDialog().title(), QStringLiteral("Error"));
+    EXPECT_EQ(app->shell().infoDialog().text(), QStringLiteral("EXCEPTION PARSE: The text \"soon\" is not a number."));
     EXPECT_TRUE(alarm->resultText().startsWith(QStringLiteral("Limit will be reached in 24 hours.")));
 
     alarm->setOffsetText(QString());
     alarm->setUncollectedText(QStringLiteral("12.5"));
     alarm->offsetChanged();
-    EXPECT_EQ(app->infoDialog().text(), QStringLiteral("EXCEPTION PARSE: The number \"12.5\" is not a whole number."));
+    EXPECT_EQ(app->shell().infoDialog().text(), QStringLiteral("EXCEPTION PARSE: The number \"12.5\" is not a whole number."));
     EXPECT_NEAR(alarm->hoursToNotif(), 24, 1e-9);
 
     alarm->setGenerationText(QStringLiteral("fast"));
@@ -171,7 +171,7 @@ TEST_F(ResearchAlarmTest, AFieldThatDoesNotParseShowsTheErrorAndCountsAsZero)
 TEST_F(ResearchAlarmTest, RateAndLimitPersistButOffsetAndUncollectedDoNot)
 {
     fill(75, 2400, "100", "1");
-    alarm = std::make_unique<ResearchAlarmScript>(*prefs, time, app->infoDialog(), *control);
+    alarm = std::make_unique<ResearchAlarmScript>(*prefs, time, app->shell().infoDialog(), *control);
     alarm->loadData();
     EXPECT_EQ(alarm->generationText(), QStringLiteral("75"));
     EXPECT_EQ(alarm->limitText(), QStringLiteral("2400"));

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, LeaderboardKeyTest,
 class LeaderboardTest : public lantern::test::StatsTest {
 protected:
     LeaderboardTest()
-        : leaderboard(*client, firebase(), dialog())
+        : leaderboard(*client, gateway(), dialog())
         , panel(QStringLiteral("Leaderboard"), nullptr)
     {
         leaderboard.setPanel(&panel);
@@ -158,7 +158,7 @@ TEST_F(LeaderboardTest, OnlyTheNewestFetchIsShown)
 
 TEST_F(LeaderboardTest, TheMoreButtonOpensThePlayersStats)
 {
-    QELPvPSearchScript search(*client, *prefs, time, time, device, firebase(), dialog());
+    QELPvPSearchScript search(*client, *prefs, time, time, device, gateway(), dialog());
     Panel statsPanel(QStringLiteral("PvPStats"), nullptr);
     search.setPanel(&statsPanel);
     leaderboard.setSearch(&search);

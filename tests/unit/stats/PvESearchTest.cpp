@@ -32,7 +32,7 @@ protected:
     {
         // Icons resolve to a recognisable source so the test sees which paths were looked up.
         auto made = std::make_unique<QELPvESearchScript>(
-            *client, *prefs, time, firebase(), dialog(), [this](const QString& path) {
+            *client, *prefs, time, gateway(), dialog(), [this](const QString& path) {
                 looked << path;
                 return QStringLiteral("icon:") + path;
             });
@@ -166,7 +166,7 @@ TEST_F(PvESearchTest, FavouritesAreSeparateFromThePvPOnes)
     EXPECT_EQ(pve->statusText(), QStringLiteral("Favorite Added..."));
     EXPECT_EQ(prefs->getString(QStringLiteral("PVE_FAV_JSON_DATA")), QStringLiteral(R"({"favorites":["Stw Hero"]})"));
 
-    QELPvPSearchScript pvp(*client, *prefs, time, time, device, firebase(), dialog());
+    QELPvPSearchScript pvp(*client, *prefs, time, time, device, gateway(), dialog());
     pvp.start();
     EXPECT_EQ(pvp.favorites().options(), QStringList { QStringLiteral("- Favorites -") });
 

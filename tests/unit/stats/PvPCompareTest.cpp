@@ -75,7 +75,7 @@ TEST(CompareRows, TextsThatAreNotNumbersShowAsReceivedWithoutTags)
 class PvPCompareTest : public lantern::test::StatsTest {
 protected:
     PvPCompareTest()
-        : compare(*client, time, firebase())
+        : compare(*client, time, gateway())
     {
     }
 
@@ -134,7 +134,7 @@ TEST_F(PvPCompareTest, SaysWhichPlayerIsMissing)
     search(false, QStringLiteral("Only Two"));
     EXPECT_EQ(compare.statusText(), QStringLiteral("No Player 1 yet..."));
 
-    QELPvPCompareScript other(*client, time, firebase());
+    QELPvPCompareScript other(*client, time, gateway());
     other.setName1(QStringLiteral("Only One"));
     other.searchProfile(true);
     EXPECT_EQ(other.statusText(), QStringLiteral("No Player 2 yet..."));

@@ -17,13 +17,13 @@ class PvPSearchTest : public lantern::test::StatsTest {
 protected:
     PvPSearchTest()
     {
-        compare = std::make_unique<QELPvPCompareScript>(*client, time, firebase());
+        compare = std::make_unique<QELPvPCompareScript>(*client, time, gateway());
         search = makeSearch();
     }
 
     std::unique_ptr<QELPvPSearchScript> makeSearch()
     {
-        auto made = std::make_unique<QELPvPSearchScript>(*client, *prefs, time, time, device, firebase(), dialog());
+        auto made = std::make_unique<QELPvPSearchScript>(*client, *prefs, time, time, device, gateway(), dialog());
         made->setCompare(compare.get());
         made->start();
         return made;

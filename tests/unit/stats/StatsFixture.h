@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/App.h"
 #include "app/DialogPanelScript.h"
 #include "pvp/stats/StatsClient.h"
+#include "root/App.h"
 #include "services/FirebaseControl.h"
 #include "support/TestEnv.h"
 
@@ -54,12 +54,11 @@ protected:
     {
         settings.set(QStringLiteral("statsApiUrl"), kStatsBase);
         makeApp();
-        app->analytics().setReady(true);
         client = std::make_unique<StatsClient>(http, *prefs, settings);
     }
 
-    [[nodiscard]] FirebaseControl& firebase() { return app->analytics(); }
-    [[nodiscard]] DialogPanelScript& dialog() { return app->infoDialog(); }
+    [[nodiscard]] AnalyticsGateway& gateway() { return firebase; }
+    [[nodiscard]] DialogPanelScript& dialog() { return app->shell().infoDialog(); }
     /// The names sent in the "br/stats/" requests so far, in order.
     [[nodiscard]] QStringList statsNamesSent() const
     {
