@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/FileStore.h"
+#include "platform/FreedesktopNotificationPresenter.h"
 #include "platform/JsonLinesAnalyticsSink.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
@@ -20,6 +21,7 @@
 #include "root/Wiring.h"
 #include "services/FirebaseControl.h"
 
+#include <QDBusConnection>
 #include <QDir>
 #include <QGuiApplication>
 #include <QQuickStyle>
@@ -154,7 +156,12 @@ int main(int argc, char* argv[])
     // The desktop analytics sink is ready as soon as it exists.
     analytics.setReady(true);
 
+    // Alarms are shown through the desktop's notification service on the session bus; without a
+    // bus the presenter reports none and alarms reach only the running app.
+    FreedesktopNotificationPresenter notifications(QDBusConnection::sessionBus(), QStringLiteral("Skarveld Lantern"));
+
     App app(Services { clock, scheduler, http, prefs, files, settings, device, analytics });
+    app.setNotificationPresenter(&notifications);
     wireAll(app);
 
     if (options.listPanels) {

@@ -26,16 +26,18 @@ namespace {
 } // namespace
 
 DesktopLocalNotifications::DesktopLocalNotifications(PrefStore& prefs, Clock& clock, Scheduler& scheduler,
-    NotificationPresenter& presenter, std::function<bool()> appActive, QObject* parent)
+    NotificationPresenter* presenter, std::function<bool()> appActive, QObject* parent)
     : LocalNotifications(parent)
     , m_prefs(prefs)
     , m_clock(clock)
     , m_scheduler(scheduler)
-    , m_presenter(&presenter)
+    , m_presenter(presenter)
     , m_appActive(std::move(appActive))
 {
-    connect(&presenter, &NotificationPresenter::activated, this,
-        [this](const QString& actionId) { Q_EMIT opened(actionId, m_appActive && m_appActive()); });
+    if (presenter) {
+        connect(presenter, &NotificationPresenter::activated, this,
+            [this](const QString& actionId) { Q_EMIT opened(actionId, m_appActive && m_appActive()); });
+    }
     restore();
 }
 

@@ -27,8 +27,10 @@ public:
     static constexpr int kMaxWaitMs = 60 * 60 * 1000;
 
     /// `appActive` says whether the app's window is in front; a notification that falls due then
-    /// is also reported as arrived in the foreground. Pending notifications are armed at once.
-    DesktopLocalNotifications(PrefStore& prefs, Clock& clock, Scheduler& scheduler, NotificationPresenter& presenter,
+    /// is also reported as arrived in the foreground. Without a `presenter` (no desktop service
+    /// to show through) due notifications reach only the running app. Pending notifications are
+    /// armed at once.
+    DesktopLocalNotifications(PrefStore& prefs, Clock& clock, Scheduler& scheduler, NotificationPresenter* presenter,
         std::function<bool()> appActive, QObject* parent = nullptr);
     ~DesktopLocalNotifications() override;
 

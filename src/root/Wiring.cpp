@@ -4,6 +4,7 @@
 #include "app/Shell.h"
 #include "app/settings/SettingsWiring.h"
 #include "root/App.h"
+#include "services/notifications/ResearchAlarmScript.h"
 
 namespace lantern {
 
@@ -13,11 +14,15 @@ Wired wireAll(App& app)
     wireSettings(core);
     const MissionsWired missions = wireMissions(core);
     const CosmeticsWired cosmetics = wireCosmetics(core);
+    const ResearchAlarmWired researchAlarm = wireResearchAlarm(core, app.notificationPresenter());
+    ResearchAlarmScript* alarm = &researchAlarm.alarm;
+    const StatsWired stats
+        = wireStats(core, [alarm](const QString& uncollected) { alarm->setUncollectedInfo(uncollected); });
     // The shell last: its start step applies the stored mode, which loads that mode's data
     // through the store whose consumers are all registered by now.
     Shell* shell = &app.shell();
     shell->onMainScreenStart([shell] { shell->mainMenu().start(); });
-    return { core, missions, cosmetics };
+    return { core, missions, cosmetics, researchAlarm, stats };
 }
 
 } // namespace lantern

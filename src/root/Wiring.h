@@ -3,6 +3,8 @@
 #include "app/widgets/CoreContext.h"
 #include "pve/missions/MissionsWiring.h"
 #include "pvp/cosmetics/CosmeticsWiring.h"
+#include "pvp/stats/StatsWiring.h"
+#include "services/notifications/ResearchAlarmWiring.h"
 
 namespace lantern {
 
@@ -13,6 +15,8 @@ struct Wired {
     CoreContext core;
     MissionsWired missions;
     CosmeticsWired cosmetics;
+    ResearchAlarmWired researchAlarm;
+    StatsWired stats;
 };
 
 /// Builds the core services in the order of the link graph: the data store with its update

@@ -119,7 +119,7 @@ TEST_F(FreedesktopNotificationsTest, ADueAlarmReachesTheServiceAndAClickComesBac
     startService();
     FreedesktopNotificationPresenter presenter(bus.connect(QStringLiteral("app")), QStringLiteral("Lantern"));
     ASSERT_TRUE(presenter.available());
-    DesktopLocalNotifications local(*prefs, time, time, presenter, [] { return false; });
+    DesktopLocalNotifications local(*prefs, time, time, &presenter, [] { return false; });
     QStringList opened;
     QObject::connect(&local, &LocalNotifications::opened,
         [&](const QString& action, bool front) { opened << action + (front ? QStringLiteral("|front") : QString()); });

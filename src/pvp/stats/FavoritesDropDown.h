@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
@@ -9,6 +10,8 @@ namespace lantern {
 /// options after every change of the favourites, which selects the placeholder again.
 class FavoritesDropDown : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A view shows the drop-down its controller holds")
     Q_PROPERTY(QStringList options READ options NOTIFY optionsChanged)
     Q_PROPERTY(int currentIndex READ currentIndex NOTIFY currentIndexChanged)
 public:

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
@@ -12,6 +13,8 @@ namespace lantern {
 /// in the stats search.
 class LeaderboardEntryScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The leaderboard makes its rows")
     Q_PROPERTY(QString name READ name NOTIFY changed)
     Q_PROPERTY(QString position READ position NOTIFY changed)
     Q_PROPERTY(QString wins READ wins NOTIFY changed)

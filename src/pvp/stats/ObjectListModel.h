@@ -3,6 +3,7 @@
 #include <QAbstractListModel>
 #include <QList>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
@@ -10,6 +11,8 @@ namespace lantern {
 /// The model does not own the objects; their owner keeps them alive while they are listed.
 class ObjectListModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A controller holds its rows")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Role { ItemRole = Qt::UserRole + 1 };

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace lantern {
@@ -17,6 +18,8 @@ class PrefStore;
 /// so an answer for an older search never touches a newer one.
 class ProfileSearchScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The base of the two profile searches")
     Q_PROPERTY(QString inputText READ inputText WRITE setInputText NOTIFY inputTextChanged)
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusChanged)
     Q_PROPERTY(bool statusAlert READ statusAlert NOTIFY statusChanged)
@@ -28,7 +31,7 @@ class ProfileSearchScript : public QObject {
     Q_PROPERTY(bool errorHintVisible READ errorHintVisible NOTIFY viewChanged)
     Q_PROPERTY(QString lastSearch READ lastSearch NOTIFY viewChanged)
     Q_PROPERTY(QString loadedAt READ loadedAt NOTIFY viewChanged)
-    Q_PROPERTY(QObject* favorites READ favoritesObject CONSTANT)
+    Q_PROPERTY(lantern::FavoritesDropDown* favorites READ favoritesPointer CONSTANT)
 public:
     /// What either search says when a request fails or its answer cannot be read.
     static constexpr const char* kTransportError = "Error response. Try again later.";
@@ -89,7 +92,7 @@ protected:
     bool m_errorHint = false;
 
 private:
-    QObject* favoritesObject() { return &m_favorites.dropDown(); }
+    FavoritesDropDown* favoritesPointer() { return &m_favorites.dropDown(); }
 
     Clock& m_clock;
     FavoritesControl m_favorites;

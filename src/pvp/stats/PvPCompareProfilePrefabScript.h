@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace lantern {
@@ -14,6 +15,8 @@ namespace lantern {
 /// values, the signed difference and bar lengths, so the better player reads without colour.
 class PvPCompareProfilePrefabScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The comparison makes its cards")
     Q_PROPERTY(QString user1 READ user1 NOTIFY loaded)
     Q_PROPERTY(QString user2 READ user2 NOTIFY loaded)
     Q_PROPERTY(QString mode READ mode NOTIFY loaded)
@@ -23,7 +26,7 @@ class PvPCompareProfilePrefabScript : public QObject {
     Q_PROPERTY(bool squadIcon READ squadIcon NOTIFY loaded)
     Q_PROPERTY(bool lifetimeIcon READ lifetimeIcon NOTIFY loaded)
     Q_PROPERTY(bool ltmIcon READ ltmIcon NOTIFY loaded)
-    Q_PROPERTY(QObject* rows READ rowsObject CONSTANT)
+    Q_PROPERTY(lantern::StatRowModel* rows READ rowsPointer CONSTANT)
 public:
     /// The mark after the better value: a smaller, green "+P%".
     static constexpr const char* kMarkOpen = "<size=60%><#22F600FF> +";
@@ -63,7 +66,7 @@ Q_SIGNALS:
     void loaded();
 
 private:
-    QObject* rowsObject() { return &m_rows; }
+    StatRowModel* rowsPointer() { return &m_rows; }
 
     QString m_user1;
     QString m_user2;

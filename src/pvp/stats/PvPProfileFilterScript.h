@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QColor>
+#include <QtQml/qqmlregistration.h>
 #include <array>
 #include <functional>
 
@@ -13,6 +14,8 @@ namespace lantern {
 /// a view never has to read the choice from a colour.
 class PvPProfileFilterScript : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The stats search holds its mode filter")
     Q_PROPERTY(bool totalSelected READ isTotalSelected NOTIFY selectionChanged)
     Q_PROPERTY(int squadValue READ getSquadValue NOTIFY selectionChanged)
     Q_PROPERTY(QColor totalTextColor READ totalTextColor NOTIFY selectionChanged)

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
@@ -13,6 +14,8 @@ namespace lantern {
 /// labels and values beside them serve views that lay the headlines out themselves.
 class PvPProfileStatsPrefabScriptV2 : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The stats search holds its stats block")
     Q_PROPERTY(QString type READ type NOTIFY loaded)
     Q_PROPERTY(QString winsText READ winsText NOTIFY loaded)
     Q_PROPERTY(QString top2Text READ top2Text NOTIFY loaded)
@@ -24,7 +27,7 @@ class PvPProfileStatsPrefabScriptV2 : public QObject {
     Q_PROPERTY(QString top3Value READ top3Value NOTIFY loaded)
     Q_PROPERTY(QString winPercentage READ winPercentage NOTIFY loaded)
     Q_PROPERTY(QString killsPerDeath READ killsPerDeath NOTIFY loaded)
-    Q_PROPERTY(QObject* rows READ rowsObject CONSTANT)
+    Q_PROPERTY(lantern::StatRowModel* rows READ rowsPointer CONSTANT)
 public:
     // Headline colours, hexadecimal without "#".
     static constexpr const char* colorStrWin = "FAE469";
@@ -58,7 +61,7 @@ Q_SIGNALS:
     void loaded();
 
 private:
-    QObject* rowsObject() { return &m_rows; }
+    StatRowModel* rowsPointer() { return &m_rows; }
 
     QString m_type;
     QString m_wins;

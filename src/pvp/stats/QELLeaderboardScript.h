@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 #include <qcoro/qcorotask.h>
 #include <vector>
@@ -24,6 +25,8 @@ class StatsClient;
 /// the drop-downs asks again); later changes only choose among them.
 class QELLeaderboardScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The statistics wiring makes it")
     Q_PROPERTY(QStringList teamLabels READ teamLabels CONSTANT)
     Q_PROPERTY(QStringList inputLabels READ inputLabels CONSTANT)
     Q_PROPERTY(int teamIndex READ teamIndex NOTIFY selectionChanged)
@@ -32,7 +35,7 @@ class QELLeaderboardScript : public QObject {
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusChanged)
     Q_PROPERTY(bool statusIsError READ statusIsError NOTIFY statusChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
-    Q_PROPERTY(QObject* rows READ rowsObject CONSTANT)
+    Q_PROPERTY(lantern::ObjectListModel* rows READ rowsPointer CONSTANT)
 public:
     static constexpr int kMaxRows = 50;
     /// Status texts are cut to this length: a failed request may carry a whole error page.
@@ -94,7 +97,7 @@ private:
     void setStatus(const QString& text, bool isError = false);
     void setTitle(const QString& text);
     void setBusy(bool on);
-    QObject* rowsObject() { return &m_rows; }
+    ObjectListModel* rowsPointer() { return &m_rows; }
 
     StatsClient& m_stats;
     AnalyticsGateway& m_analytics;

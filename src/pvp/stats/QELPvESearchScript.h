@@ -4,6 +4,7 @@
 #include "pvp/stats/ProfileSearchScript.h"
 #include "pvp/stats/StWStatsRowPrefab.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <qcoro/qcorotask.h>
 #include <vector>
@@ -20,11 +21,13 @@ class StatsClient;
 /// research points filled in.
 class QELPvESearchScript : public ProfileSearchScript {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The statistics wiring makes it")
     Q_PROPERTY(bool profileVisible READ profileVisible NOTIFY viewChanged)
     Q_PROPERTY(int panelWidth READ panelWidth CONSTANT)
     Q_PROPERTY(int panelHeight READ panelHeight NOTIFY viewChanged)
     Q_PROPERTY(QString uncollectedResearch READ uncollectedResearch NOTIFY viewChanged)
-    Q_PROPERTY(QObject* rows READ rowsObject CONSTANT)
+    Q_PROPERTY(lantern::ObjectListModel* rows READ rowsPointer CONSTANT)
 public:
     static constexpr const char* FAV_KEY = "PVE_FAV_JSON_DATA";
     static constexpr int kRowHeight = 90;
@@ -67,7 +70,7 @@ private:
     void clearContent();
     StWStatsRowPrefab* rowView(qsizetype i);
 
-    QObject* rowsObject() { return &m_rows; }
+    ObjectListModel* rowsPointer() { return &m_rows; }
 
     StatsClient& m_stats;
     AnalyticsGateway& m_analytics;

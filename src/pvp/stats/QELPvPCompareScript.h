@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 #include <array>
 #include <optional>
 #include <qcoro/qcorotask.h>
@@ -25,15 +26,17 @@ class StatsClient;
 /// side. Stale answers are asked again as in the stats search and never compared.
 class QELPvPCompareScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The statistics wiring makes it")
     Q_PROPERTY(QString name1 READ name1 WRITE setName1 NOTIFY namesChanged)
     Q_PROPERTY(QString name2 READ name2 WRITE setName2 NOTIFY namesChanged)
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusChanged)
     Q_PROPERTY(bool statusAlert READ statusAlert NOTIFY statusChanged)
     Q_PROPERTY(bool searchEnabled READ searchEnabled NOTIFY searchEnabledChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY searchEnabledChanged)
-    Q_PROPERTY(QObject* favorites1 READ favorites1Object CONSTANT)
-    Q_PROPERTY(QObject* favorites2 READ favorites2Object CONSTANT)
-    Q_PROPERTY(QObject* cards READ cardsObject CONSTANT)
+    Q_PROPERTY(lantern::FavoritesDropDown* favorites1 READ favorites1Pointer CONSTANT)
+    Q_PROPERTY(lantern::FavoritesDropDown* favorites2 READ favorites2Pointer CONSTANT)
+    Q_PROPERTY(lantern::ObjectListModel* cards READ cardsPointer CONSTANT)
 public:
     /// The height of the comparison content once the five cards are shown, in layout units.
     static constexpr int kContentHeight = 4750;
@@ -104,9 +107,9 @@ private:
     [[nodiscard]] bool isCurrent(bool player1, quint64 generation) const;
     [[nodiscard]] Slot& slot(bool player1) { return m_slot[player1 ? 0 : 1]; }
 
-    QObject* favorites1Object() { return &m_favorites[0]; }
-    QObject* favorites2Object() { return &m_favorites[1]; }
-    QObject* cardsObject() { return &m_cards; }
+    FavoritesDropDown* favorites1Pointer() { return &m_favorites[0]; }
+    FavoritesDropDown* favorites2Pointer() { return &m_favorites[1]; }
+    ObjectListModel* cardsPointer() { return &m_cards; }
 
     StatsClient& m_stats;
     AnalyticsGateway& m_analytics;

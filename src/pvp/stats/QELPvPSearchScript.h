@@ -7,6 +7,7 @@
 #include "pvp/stats/StaleRetry.h"
 
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
@@ -26,14 +27,16 @@ class StatsClient;
 /// page. Every profile it shows becomes player 1 of the comparison.
 class QELPvPSearchScript : public ProfileSearchScript {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The statistics wiring makes it")
     Q_PROPERTY(bool statsVisible READ statsVisible NOTIFY viewChanged)
     Q_PROPERTY(bool ltmNoteVisible READ ltmNoteVisible NOTIFY viewChanged)
     Q_PROPERTY(bool shareVisible READ shareVisible NOTIFY viewChanged)
     Q_PROPERTY(bool filterVisible READ filterVisible NOTIFY viewChanged)
     Q_PROPERTY(QString creditText READ creditText NOTIFY creditChanged)
     Q_PROPERTY(bool creditLinkVisible READ creditLinkVisible NOTIFY creditChanged)
-    Q_PROPERTY(QObject* filter READ filterObject CONSTANT)
-    Q_PROPERTY(QObject* stats READ statsObject CONSTANT)
+    Q_PROPERTY(lantern::PvPProfileFilterScript* filter READ filterPointer CONSTANT)
+    Q_PROPERTY(lantern::PvPProfileStatsPrefabScriptV2* stats READ statsPointer CONSTANT)
 public:
     static constexpr const char* FAV_KEY = "PVP_FAV_JSON_DATA";
     static constexpr const char* kSiteUrlKey = "brStatsSiteURL";
@@ -96,8 +99,8 @@ private:
     void Processjson(const QByteArray& text, const QString& searchName, quint64 generation);
     [[nodiscard]] bool viewClosed() const;
 
-    QObject* filterObject() { return &m_filter; }
-    QObject* statsObject() { return &m_statsBlock; }
+    PvPProfileFilterScript* filterPointer() { return &m_filter; }
+    PvPProfileStatsPrefabScriptV2* statsPointer() { return &m_statsBlock; }
 
     StatsClient& m_stats;
     PrefStore& m_prefs;

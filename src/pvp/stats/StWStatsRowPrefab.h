@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 
 namespace lantern {
@@ -9,6 +10,8 @@ namespace lantern {
 /// One row of a PvE profile: a title, a value shown verbatim and an optional shipped icon.
 class StWStatsRowPrefab : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The PvE profile search makes its rows")
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString value READ value NOTIFY changed)
     Q_PROPERTY(QString iconSource READ iconSource NOTIFY changed)

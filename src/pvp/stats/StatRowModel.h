@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 namespace lantern {
@@ -31,6 +32,8 @@ struct StatRow {
 /// The rows of a stats block or a comparison card.
 class StatRowModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A stats block or a comparison card holds its rows")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Role {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace lantern {
@@ -19,6 +20,8 @@ class PrefStore;
 /// alarm; every change of a field only recomputes the result text.
 class ResearchAlarmScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The research alarm wiring makes it")
     Q_PROPERTY(QString generationText READ generationText WRITE setGenerationText NOTIFY fieldsChanged)
     Q_PROPERTY(QString limitText READ limitText WRITE setLimitText NOTIFY fieldsChanged)
     Q_PROPERTY(QString offsetText READ offsetText WRITE setOffsetText NOTIFY fieldsChanged)

@@ -18,7 +18,7 @@ protected:
     void restart()
     {
         local.reset();
-        local = std::make_unique<DesktopLocalNotifications>(*prefs, time, time, presenter, [this] { return inFront; });
+        local = std::make_unique<DesktopLocalNotifications>(*prefs, time, time, &presenter, [this] { return inFront; });
         QObject::connect(local.get(), &LocalNotifications::opened, [this](const QString& action, bool front) {
             opened << action + (front ? QStringLiteral("|front") : QStringLiteral("|back"));
         });

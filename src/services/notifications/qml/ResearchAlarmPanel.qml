@@ -1,0 +1,9 @@
+import QtQuick
+import Lantern.Notifications
+import Lantern.Shell
+
+PanelFrame {
+    id: panel
+    title: "Research Alarm"
+    required property ResearchAlarmScript controller
+}
