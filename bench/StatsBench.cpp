@@ -220,7 +220,7 @@ void BM_LeaderboardShown(benchmark::State& state)
 {
     Harness& h = harness();
     for (auto _ : state) {
-        QELLeaderboardScript board(h.client, h.firebase, h.dialog);
+        QELLeaderboardScript board(h.client, h.clock, h.firebase, h.dialog);
         board.loadAndShow();
         benchmark::DoNotOptimize(board.rows().count());
         if (board.rows().count() != 50) {

@@ -111,6 +111,7 @@ void DesktopLocalNotifications::cancelAll()
     }
     m_entries.clear();
     store();
+    Q_EMIT pendingChanged();
 }
 
 void DesktopLocalNotifications::schedule(const LocalNotification& notification)
@@ -121,6 +122,7 @@ void DesktopLocalNotifications::schedule(const LocalNotification& notification)
     m_entries.push_back(entry);
     store();
     arm(m_entries.back());
+    Q_EMIT pendingChanged();
 }
 
 QList<LocalNotification> DesktopLocalNotifications::pending() const
@@ -159,6 +161,7 @@ void DesktopLocalNotifications::check(quint64 serial)
     const LocalNotification due = it->notification;
     m_entries.erase(it);
     store();
+    Q_EMIT pendingChanged();
     deliver(due);
 }
 

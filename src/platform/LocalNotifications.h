@@ -35,6 +35,8 @@ public:
     [[nodiscard]] virtual QList<LocalNotification> pending() const = 0;
 
 Q_SIGNALS:
+    /// The pending notifications changed: one was scheduled, cancelled or shown.
+    void pendingChanged();
     /// A notification of the app was opened by the user, or arrived while the app was in front.
     /// `actionId` names the action chosen, if any.
     void opened(const QString& actionId, bool appInForeground);

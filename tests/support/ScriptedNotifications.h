@@ -20,11 +20,13 @@ public:
     {
         ++cancelAllCalls;
         m_pending.clear();
+        Q_EMIT pendingChanged();
     }
     void schedule(const LocalNotification& notification) override
     {
         scheduled.append(notification);
         m_pending.append(notification);
+        Q_EMIT pendingChanged();
     }
     [[nodiscard]] QList<LocalNotification> pending() const override { return m_pending; }
 

@@ -106,7 +106,21 @@ QVariant PvPProfileFilterScript::data(const QModelIndex& index, int role) const
 QHash<int, QByteArray> PvPProfileFilterScript::roleNames() const
 {
     return { { LabelRole, "label" }, { AvailableRole, "available" }, { SelectedRole, "selected" },
-        { BackgroundRole, "background" }, { TextColorRole, "textColor" } };
+        { BackgroundRole, "backgroundColor" }, { TextColorRole, "textColor" } };
+}
+
+bool PvPProfileFilterScript::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != SelectedRole || !value.toBool()) {
+        return false;
+    }
+    squadSelected(index.row());
+    return isAvailable(index.row());
+}
+
+Qt::ItemFlags PvPProfileFilterScript::flags(const QModelIndex& index) const
+{
+    return QAbstractListModel::flags(index) | (isAvailable(index.row()) ? Qt::ItemIsEditable : Qt::NoItemFlags);
 }
 
 } // namespace lantern

@@ -96,4 +96,19 @@ QString PvPProfileStatsPrefabScriptV2::top3Text() const
     return headline(colorStrTop6, m_top3Label, m_top3Value);
 }
 
+QColor PvPProfileStatsPrefabScriptV2::winColor()
+{
+    return QColor(QLatin1Char('#') + QLatin1String(colorStrWin));
+}
+
+QColor PvPProfileStatsPrefabScriptV2::top2Color()
+{
+    return QColor(QLatin1Char('#') + QLatin1String(colorStrTop3));
+}
+
+QColor PvPProfileStatsPrefabScriptV2::top3Color()
+{
+    return QColor(QLatin1Char('#') + QLatin1String(colorStrTop6));
+}
+
 } // namespace lantern

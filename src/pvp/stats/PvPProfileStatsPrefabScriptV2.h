@@ -3,6 +3,7 @@
 #include "pvp/stats/Records.h"
 #include "pvp/stats/StatRowModel.h"
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -28,6 +29,9 @@ class PvPProfileStatsPrefabScriptV2 : public QObject {
     Q_PROPERTY(QString winPercentage READ winPercentage NOTIFY loaded)
     Q_PROPERTY(QString killsPerDeath READ killsPerDeath NOTIFY loaded)
     Q_PROPERTY(lantern::StatRowModel* rows READ rowsPointer CONSTANT)
+    Q_PROPERTY(QColor winColor READ winColor CONSTANT)
+    Q_PROPERTY(QColor top2Color READ top2Color CONSTANT)
+    Q_PROPERTY(QColor top3Color READ top3Color CONSTANT)
 public:
     // Headline colours, hexadecimal without "#".
     static constexpr const char* colorStrWin = "FAE469";
@@ -56,6 +60,10 @@ public:
     [[nodiscard]] QString winPercentage() const { return m_winPercentage; }
     [[nodiscard]] QString killsPerDeath() const { return m_killsPerDeath; }
     [[nodiscard]] StatRowModel& rows() { return m_rows; }
+    /// The headline colours, for views that lay the headlines out themselves.
+    [[nodiscard]] static QColor winColor();
+    [[nodiscard]] static QColor top2Color();
+    [[nodiscard]] static QColor top3Color();
 
 Q_SIGNALS:
     void loaded();

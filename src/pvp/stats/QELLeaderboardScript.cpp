@@ -3,6 +3,7 @@
 #include "app/DialogPanelScript.h"
 #include "app/Panel.h"
 #include "platform/AnalyticsGateway.h"
+#include "platform/Clock.h"
 #include "platform/Log.h"
 #include "pvp/stats/StatsClient.h"
 
@@ -35,9 +36,10 @@ namespace {
 } // namespace
 
 QELLeaderboardScript::QELLeaderboardScript(
-    StatsClient& stats, AnalyticsGateway& analytics, DialogPanelScript& dialog, QObject* parent)
+    StatsClient& stats, Clock& clock, AnalyticsGateway& analytics, DialogPanelScript& dialog, QObject* parent)
     : QObject(parent)
     , m_stats(stats)
+    , m_clock(clock)
     , m_analytics(analytics)
     , m_dialog(dialog)
     , m_rows(this)
@@ -148,6 +150,7 @@ QCoro::Task<> QELLeaderboardScript::fetchData()
         co_return;
     }
     m_data = std::move(*parsed);
+    m_loadedAt = m_clock.now().toString(QStringLiteral("H:mm"));
     displayData();
     setStatus(QStringLiteral("Leaderboard loaded."));
 }

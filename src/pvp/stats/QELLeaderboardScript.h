@@ -14,6 +14,7 @@
 
 namespace lantern {
 
+class Clock;
 class DialogPanelScript;
 class AnalyticsGateway;
 class Panel;
@@ -35,6 +36,7 @@ class QELLeaderboardScript : public QObject {
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusChanged)
     Q_PROPERTY(bool statusIsError READ statusIsError NOTIFY statusChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    Q_PROPERTY(QString loadedAt READ loadedAt NOTIFY statusChanged)
     Q_PROPERTY(lantern::ObjectListModel* rows READ rowsPointer CONSTANT)
 public:
     static constexpr int kMaxRows = 50;
@@ -47,8 +49,8 @@ public:
           "Tap the \"...\" button on a row to see all of that player's stats.\n\n"
           "If something looks wrong, please tell us by e-mail.";
 
-    QELLeaderboardScript(
-        StatsClient& stats, AnalyticsGateway& analytics, DialogPanelScript& dialog, QObject* parent = nullptr);
+    QELLeaderboardScript(StatsClient& stats, Clock& clock, AnalyticsGateway& analytics, DialogPanelScript& dialog,
+        QObject* parent = nullptr);
     ~QELLeaderboardScript() override;
 
     /// The stats search that a row's "..." button opens.
@@ -80,6 +82,8 @@ public:
     [[nodiscard]] QString statusText() const { return m_status; }
     [[nodiscard]] bool statusIsError() const { return m_statusIsError; }
     [[nodiscard]] bool busy() const { return m_busy; }
+    /// When the leaderboards shown were fetched ("H:mm"); empty before the first answer.
+    [[nodiscard]] QString loadedAt() const { return m_loadedAt; }
     [[nodiscard]] bool hasData() const { return m_data.has_value(); }
     [[nodiscard]] ObjectListModel& rows() { return m_rows; }
     [[nodiscard]] LeaderboardEntryScript* row(int i) const;
@@ -100,6 +104,7 @@ private:
     ObjectListModel* rowsPointer() { return &m_rows; }
 
     StatsClient& m_stats;
+    Clock& m_clock;
     AnalyticsGateway& m_analytics;
     DialogPanelScript& m_dialog;
     QPointer<QELPvPSearchScript> m_search;
@@ -114,6 +119,7 @@ private:
     int m_inputIndex = 0;
     QString m_title;
     QString m_status;
+    QString m_loadedAt;
     bool m_statusIsError = false;
     bool m_busy = false;
 };

@@ -19,7 +19,7 @@ class StatsClient;
 /// rows the service returns, each with an optional shipped icon. It keeps its own favourites,
 /// separate from the PvP ones, and can open the research alarm with the profile's uncollected
 /// research points filled in.
-class QELPvESearchScript : public ProfileSearchScript {
+class QELPvESearchScript : public lantern::ProfileSearchScript {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The statistics wiring makes it")

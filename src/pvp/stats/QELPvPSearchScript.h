@@ -25,7 +25,7 @@ class StatsClient;
 /// the filter, keeps the favourite names that feed its own and the comparison's drop-downs, asks
 /// again while the service reports the data as stale, and shares a link to the player's stats
 /// page. Every profile it shows becomes player 1 of the comparison.
-class QELPvPSearchScript : public ProfileSearchScript {
+class QELPvPSearchScript : public lantern::ProfileSearchScript {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The statistics wiring makes it")

@@ -35,7 +35,7 @@ StatsWired wireStats(const CoreContext& core, std::function<void(const QString&)
     auto* compare = &core.keep(std::make_unique<QELPvPCompareScript>(client, s.scheduler, s.analytics));
     auto* search = &core.keep(
         std::make_unique<QELPvPSearchScript>(client, s.prefs, s.scheduler, s.clock, s.device, s.analytics, dialog));
-    auto* board = &core.keep(std::make_unique<QELLeaderboardScript>(client, s.analytics, dialog));
+    auto* board = &core.keep(std::make_unique<QELLeaderboardScript>(client, s.clock, s.analytics, dialog));
     auto* pve = &core.keep(std::make_unique<QELPvESearchScript>(client, s.prefs, s.clock, s.analytics, dialog));
     search->setCompare(compare);
     board->setSearch(search);

@@ -19,6 +19,7 @@ NotificationControlScript::NotificationControlScript(
     , m_device(device)
     , m_notifications(notifications)
 {
+    connect(&notifications, &LocalNotifications::pendingChanged, this, &NotificationControlScript::alarmChanged);
 }
 
 NotificationControlScript::~NotificationControlScript()
@@ -69,6 +70,16 @@ void NotificationControlScript::notificationOpened(const QString& actionId, bool
     }
     m_device.toast(QStringLiteral("It is time to collect your Research Points in game."));
     Log::info(kCategory, QStringLiteral("Application received local notification."));
+}
+
+std::optional<QDateTime> NotificationControlScript::pendingAlarm() const
+{
+    for (const LocalNotification& notification : m_notifications.pending()) {
+        if (notification.categoryId == QLatin1String(kCategoryId)) {
+            return notification.due;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace lantern

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QDateTime>
 #include <QMetaObject>
 #include <QObject>
+#include <optional>
 
 namespace lantern {
 
@@ -33,6 +35,12 @@ public:
     void stop();
     /// Replaces every pending notification of the app with the alarm, due in `seconds`.
     void ScheduleResearchAlarm(qint64 seconds);
+    /// When the pending research alarm is due; none when no alarm is pending.
+    [[nodiscard]] std::optional<QDateTime> pendingAlarm() const;
+
+Q_SIGNALS:
+    /// An alarm was set, replaced or shown.
+    void alarmChanged();
 
 private:
     void notificationOpened(const QString& actionId, bool appInForeground);

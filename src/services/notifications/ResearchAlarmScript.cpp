@@ -43,6 +43,7 @@ ResearchAlarmScript::ResearchAlarmScript(PrefStore& prefs, Clock& clock, DialogP
     , m_dialog(dialog)
     , m_notifications(notifications)
 {
+    connect(&notifications, &NotificationControlScript::alarmChanged, this, &ResearchAlarmScript::pendingChanged);
 }
 
 void ResearchAlarmScript::loadData()
@@ -171,6 +172,15 @@ void ResearchAlarmScript::scheduleNotif()
         return;
     }
     m_notifications.ScheduleResearchAlarm(qint64(std::trunc(m_hoursToNotif * 3600.0)));
+}
+
+QString ResearchAlarmScript::pendingText() const
+{
+    const auto due = m_notifications.pendingAlarm();
+    if (!due) {
+        return QStringLiteral("No alarm is set.");
+    }
+    return QStringLiteral("An alarm is set for ") + due->toString(QStringLiteral("ddd H:mm")) + QLatin1Char('.');
 }
 
 void ResearchAlarmScript::setResult(const QString& text, double hours, bool canSchedule)

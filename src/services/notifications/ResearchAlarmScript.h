@@ -28,6 +28,7 @@ class ResearchAlarmScript : public QObject {
     Q_PROPERTY(QString uncollectedText READ uncollectedText WRITE setUncollectedText NOTIFY fieldsChanged)
     Q_PROPERTY(QString resultText READ resultText NOTIFY resultChanged)
     Q_PROPERTY(bool canSchedule READ canSchedule NOTIFY resultChanged)
+    Q_PROPERTY(QString pendingText READ pendingText NOTIFY pendingChanged)
 public:
     static constexpr const char* kGenerationKey = "RESEARCH_GEN";
     static constexpr const char* kLimitKey = "RESEARCH_LIMIT";
@@ -74,6 +75,8 @@ public:
     void setUncollectedText(const QString& text);
     [[nodiscard]] QString resultText() const { return m_result; }
     [[nodiscard]] bool canSchedule() const { return m_canSchedule; }
+    /// Whether an alarm is set and when it is due ("An alarm is set for Wed 14:05.").
+    [[nodiscard]] QString pendingText() const;
     [[nodiscard]] double hoursToNotif() const { return m_hoursToNotif; }
     [[nodiscard]] qint32 generation() const { return m_generation; }
     [[nodiscard]] qint32 limit() const { return m_limit; }
@@ -81,6 +84,7 @@ public:
 Q_SIGNALS:
     void fieldsChanged();
     void resultChanged();
+    void pendingChanged();
 
 private:
     [[nodiscard]] float readOffset();

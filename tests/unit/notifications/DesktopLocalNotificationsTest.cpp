@@ -22,6 +22,7 @@ protected:
         QObject::connect(local.get(), &LocalNotifications::opened, [this](const QString& action, bool front) {
             opened << action + (front ? QStringLiteral("|front") : QStringLiteral("|back"));
         });
+        QObject::connect(local.get(), &LocalNotifications::pendingChanged, [this] { ++pendingChanges; });
     }
 
     LocalNotification alarmIn(qint64 seconds, const char* title = "Due")
@@ -34,14 +35,17 @@ protected:
     std::unique_ptr<DesktopLocalNotifications> local;
     bool inFront = false;
     QStringList opened;
+    int pendingChanges = 0;
 };
 
 TEST_F(DesktopLocalNotificationsTest, ShowsANotificationWhenItFallsDue)
 {
     local->schedule(alarmIn(3 * 3600));
+    EXPECT_EQ(pendingChanges, 1);
     time.advance(3 * 3600 * 1000 - 1);
     EXPECT_TRUE(presenter.shown.isEmpty());
     time.advance(1);
+    EXPECT_EQ(pendingChanges, 2); // shown, so no longer pending
     ASSERT_EQ(presenter.shown.size(), 1);
     EXPECT_EQ(presenter.shown.front().title, QStringLiteral("Due"));
     EXPECT_TRUE(local->pending().isEmpty());

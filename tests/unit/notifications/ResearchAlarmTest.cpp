@@ -159,7 +159,8 @@ TEST_F(ResearchAlarmTest, AFieldThatDoesNotParseShowsTheErrorAndCountsAsZero)
     alarm->setOffsetText(QString());
     alarm->setUncollectedText(QStringLiteral("12.5"));
     alarm->offsetChanged();
-    EXPECT_EQ(app->shell().infoDialog().text(), QStringLiteral("EXCEPTION PARSE: The number \"12.5\" is not a whole number."));
+    EXPECT_EQ(app->shell().infoDialog().text(),
+        QStringLiteral("EXCEPTION PARSE: The number \"12.5\" is not a whole number."));
     EXPECT_NEAR(alarm->hoursToNotif(), 24, 1e-9);
 
     alarm->setGenerationText(QStringLiteral("fast"));
@@ -193,7 +194,11 @@ TEST_F(ResearchAlarmTest, AnotherViewPreFillsTheUncollectedPointsAndOpensThePane
 TEST_F(ResearchAlarmTest, SchedulingAsksForPermissionOnceAndKeepsOnlyTheLastAlarm)
 {
     EXPECT_EQ(notifications.initializeCalls, 0);
+    EXPECT_EQ(alarm->pendingText(), QStringLiteral("No alarm is set."));
     alarm->scheduleNotif();
+    EXPECT_EQ(alarm->pendingText(),
+        QStringLiteral("An alarm is set for ") + time.now().addSecs(24 * 3600).toString(QStringLiteral("ddd H:mm"))
+            + QLatin1Char('.'));
     EXPECT_EQ(notifications.initializeCalls, 1);
     EXPECT_EQ(prefs->getInt(QStringLiteral("FIRST_NOTIF_CHECK"), 1), 0);
     ASSERT_EQ(notifications.pending().size(), 1);

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, LeaderboardKeyTest,
 class LeaderboardTest : public lantern::test::StatsTest {
 protected:
     LeaderboardTest()
-        : leaderboard(*client, gateway(), dialog())
+        : leaderboard(*client, time, gateway(), dialog())
         , panel(QStringLiteral("Leaderboard"), nullptr)
     {
         leaderboard.setPanel(&panel);
@@ -76,6 +76,7 @@ TEST_F(LeaderboardTest, ShowsTheChosenBoardNumberedFromOne)
 
     EXPECT_TRUE(panel.isOpen());
     EXPECT_EQ(leaderboard.statusText(), QStringLiteral("Leaderboard loaded."));
+    EXPECT_EQ(leaderboard.loadedAt(), time.now().toString(QStringLiteral("H:mm")));
     EXPECT_EQ(leaderboard.titleText(), QStringLiteral("Wins Leaderboard for Solo - Keyboard & Mouse"));
     ASSERT_EQ(leaderboard.rows().count(), 12);
     EXPECT_EQ(rowTexts().front(), QStringLiteral("1 Player 1 1000"));
