@@ -34,10 +34,12 @@ TEST_F(WiringTest, WiringEverySubsystemLogsNoProblemAndRegistersThePanelsInOrder
             << line.category.toStdString() << ": " << line.text.toStdString();
     }
     EXPECT_EQ(app->shell().registry().names(),
-        (QStringList { "data", "info", "tips", "pvptips", "resources", "fullimage", "settings", "missions", "research",
+        (QStringList { "data", "info", "tips", "pvptips", "resources", "fullimage", "settings", "missions", "cosmetics",
+            "cosmeticlist", "upcoming", "cosmeticsearch", "itemshop", "cosmeticdetail", "videopicker", "research",
             "stats", "compare", "leaderboard", "profile" }));
     EXPECT_EQ(keys(*app->shell().mainMenu().pveEntries()),
         (QStringList { "info", "tips", "resources", "settings", "missions", "research", "profile", "data" }));
     EXPECT_EQ(keys(*app->shell().mainMenu().pvpEntries()),
-        (QStringList { "info", "pvptips", "settings", "stats", "compare", "leaderboard", "data" }));
+        (QStringList { "info", "pvptips", "settings", "cosmetics", "cosmeticsearch", "upcoming", "itemshop", "stats",
+            "compare", "leaderboard", "data" }));
 }

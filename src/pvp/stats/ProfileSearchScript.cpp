@@ -10,6 +10,28 @@ ProfileSearchScript::ProfileSearchScript(PrefStore& prefs, Clock& clock, QString
     , m_clock(clock)
     , m_favorites(prefs, std::move(favoritesKey), this)
 {
+    connect(this, &ProfileSearchScript::statusChanged, this, &ProfileSearchScript::phaseChanged);
+    connect(this, &ProfileSearchScript::viewChanged, this, &ProfileSearchScript::phaseChanged);
+}
+
+QString ProfileSearchScript::phase() const
+{
+    if (m_retrying) {
+        return QStringLiteral("retrying");
+    }
+    if (busy()) {
+        return QStringLiteral("loading");
+    }
+    // A failed search shows one of the hints; a red status (stale data given up on) counts too.
+    return m_statusAlert || m_errorHint || m_profileHint ? QStringLiteral("error") : QStringLiteral("ready");
+}
+
+void ProfileSearchScript::setRetrying(bool retrying)
+{
+    if (m_retrying != retrying) {
+        m_retrying = retrying;
+        Q_EMIT phaseChanged();
+    }
 }
 
 void ProfileSearchScript::setInputText(const QString& text)

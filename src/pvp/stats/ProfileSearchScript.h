@@ -24,6 +24,7 @@ class ProfileSearchScript : public QObject {
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusChanged)
     Q_PROPERTY(bool statusAlert READ statusAlert NOTIFY statusChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY viewChanged)
+    Q_PROPERTY(QString phase READ phase NOTIFY phaseChanged)
     Q_PROPERTY(bool searchVisible READ searchVisible NOTIFY viewChanged)
     Q_PROPERTY(bool addVisible READ addVisible NOTIFY viewChanged)
     Q_PROPERTY(bool removeVisible READ removeVisible NOTIFY viewChanged)
@@ -53,6 +54,10 @@ public:
     [[nodiscard]] bool statusAlert() const { return m_statusAlert; }
     [[nodiscard]] bool busy() const { return !m_searchVisible; }
     [[nodiscard]] bool searchVisible() const { return m_searchVisible; }
+    /// The view's network state: "loading" while a search runs, "retrying" while old data waits
+    /// to be asked again, "error" after a failed search (one that shows a hint or a red
+    /// status), else "ready".
+    [[nodiscard]] QString phase() const;
     [[nodiscard]] bool addVisible() const { return m_addVisible; }
     [[nodiscard]] bool removeVisible() const { return m_removeVisible; }
     [[nodiscard]] bool profileHintVisible() const { return m_profileHint; }
@@ -66,6 +71,7 @@ Q_SIGNALS:
     void inputTextChanged();
     void statusChanged();
     void viewChanged();
+    void phaseChanged();
 
 protected:
     /// Rebuilds the view's favourites drop-down (a subclass may feed further drop-downs).
@@ -85,6 +91,8 @@ protected:
     void profileShown(const QString& name);
     [[nodiscard]] bool isFavorite(const QString& name) const { return m_favorites.isFavorite(name); }
     [[nodiscard]] quint64 generation() const { return m_generation; }
+    /// Whether the search waits to ask again for data the service called old.
+    void setRetrying(bool retrying);
 
     bool m_addVisible = false;
     bool m_removeVisible = false;
@@ -103,6 +111,7 @@ private:
     QString m_loadedAt;
     bool m_statusAlert = false;
     bool m_searchVisible = true;
+    bool m_retrying = false;
 };
 
 } // namespace lantern

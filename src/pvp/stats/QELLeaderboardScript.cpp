@@ -44,6 +44,9 @@ QELLeaderboardScript::QELLeaderboardScript(
     , m_dialog(dialog)
     , m_rows(this)
 {
+    connect(this, &QELLeaderboardScript::statusChanged, this, &QELLeaderboardScript::phaseChanged);
+    connect(this, &QELLeaderboardScript::busyChanged, this, &QELLeaderboardScript::phaseChanged);
+    connect(&m_rows, &ObjectListModel::countChanged, this, &QELLeaderboardScript::phaseChanged);
 }
 
 QELLeaderboardScript::~QELLeaderboardScript() = default;
@@ -199,6 +202,17 @@ LeaderboardEntryScript* QELLeaderboardScript::row(int i) const
 void QELLeaderboardScript::help()
 {
     m_dialog.showPanel(QLatin1String(kHelpTitle), QLatin1String(kHelpText));
+}
+
+QString QELLeaderboardScript::phase() const
+{
+    if (m_busy) {
+        return QStringLiteral("loading");
+    }
+    if (m_statusIsError) {
+        return QStringLiteral("error");
+    }
+    return m_rows.count() == 0 ? QStringLiteral("empty") : QStringLiteral("ready");
 }
 
 void QELLeaderboardScript::setStatus(const QString& text, bool isError)

@@ -36,6 +36,7 @@ class QELLeaderboardScript : public QObject {
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusChanged)
     Q_PROPERTY(bool statusIsError READ statusIsError NOTIFY statusChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    Q_PROPERTY(QString phase READ phase NOTIFY phaseChanged)
     Q_PROPERTY(QString loadedAt READ loadedAt NOTIFY statusChanged)
     Q_PROPERTY(lantern::ObjectListModel* rows READ rowsPointer CONSTANT)
 public:
@@ -82,6 +83,9 @@ public:
     [[nodiscard]] QString statusText() const { return m_status; }
     [[nodiscard]] bool statusIsError() const { return m_statusIsError; }
     [[nodiscard]] bool busy() const { return m_busy; }
+    /// "loading" while the leaderboards are fetched, "error" after a failed fetch, "empty"
+    /// without rows, else "ready".
+    [[nodiscard]] QString phase() const;
     /// When the leaderboards shown were fetched ("H:mm"); empty before the first answer.
     [[nodiscard]] QString loadedAt() const { return m_loadedAt; }
     [[nodiscard]] bool hasData() const { return m_data.has_value(); }
@@ -93,6 +97,7 @@ Q_SIGNALS:
     void titleChanged();
     void statusChanged();
     void busyChanged();
+    void phaseChanged();
 
 private:
     QCoro::Task<> fetchData();

@@ -24,6 +24,9 @@ QELPvPCompareScript::QELPvPCompareScript(
     , m_cards(this)
 {
     setFavoriteOptions({ QLatin1String(FavoriteNames::kPlaceholder) });
+    connect(this, &QELPvPCompareScript::statusChanged, this, &QELPvPCompareScript::phaseChanged);
+    connect(this, &QELPvPCompareScript::searchEnabledChanged, this, &QELPvPCompareScript::phaseChanged);
+    connect(&m_cards, &ObjectListModel::countChanged, this, &QELPvPCompareScript::phaseChanged);
 }
 
 QELPvPCompareScript::~QELPvPCompareScript() = default;
@@ -116,7 +119,7 @@ QCoro::Task<> QELPvPCompareScript::getNewValues(QString name, bool player1, quin
     }
     if (!response.ok()) {
         Log::warning(kCategory, QStringLiteral("Compare search failed: %1").arg(response.error));
-        setStatus(QStringLiteral("ERROR: ") + response.error);
+        setStatus(QStringLiteral("ERROR: ") + response.error, true);
         setRunning(player1, false);
         co_return;
     }
@@ -128,7 +131,7 @@ void QELPvPCompareScript::Processjson(const QByteArray& text, bool player1, quin
     QString parseError;
     const auto parsed = decodeJson<BRStatsResponse>(text, &parseError);
     if (parsed && parsed->error.size() > 1) {
-        setStatus(QStringLiteral("Error: ") + parsed->error);
+        setStatus(QStringLiteral("Error: ") + parsed->error, true);
         setRunning(player1, false);
         return;
     }
@@ -137,7 +140,7 @@ void QELPvPCompareScript::Processjson(const QByteArray& text, bool player1, quin
         Log::warning(kCategory,
             QStringLiteral("Unreadable compare answer: %1")
                 .arg(parsed ? QStringLiteral("no player name") : parseError));
-        setStatus(QStringLiteral("ERROR: ") + QLatin1String(StatsClient::kUnreadableAnswer));
+        setStatus(QStringLiteral("ERROR: ") + QLatin1String(StatsClient::kUnreadableAnswer), true);
         setRunning(player1, false);
         return;
     }
@@ -236,6 +239,17 @@ void QELPvPCompareScript::setStatus(const QString& text, bool alert)
     m_status = text;
     m_statusAlert = alert;
     Q_EMIT statusChanged();
+}
+
+QString QELPvPCompareScript::phase() const
+{
+    if (busy()) {
+        return QStringLiteral("loading");
+    }
+    if (m_statusAlert) {
+        return QStringLiteral("error");
+    }
+    return m_cards.count() == 0 ? QStringLiteral("empty") : QStringLiteral("ready");
 }
 
 void QELPvPCompareScript::setRunning(bool player1, bool running)

@@ -34,6 +34,7 @@ class QELPvPCompareScript : public QObject {
     Q_PROPERTY(bool statusAlert READ statusAlert NOTIFY statusChanged)
     Q_PROPERTY(bool searchEnabled READ searchEnabled NOTIFY searchEnabledChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY searchEnabledChanged)
+    Q_PROPERTY(QString phase READ phase NOTIFY phaseChanged)
     Q_PROPERTY(lantern::FavoritesDropDown* favorites1 READ favorites1Pointer CONSTANT)
     Q_PROPERTY(lantern::FavoritesDropDown* favorites2 READ favorites2Pointer CONSTANT)
     Q_PROPERTY(lantern::ObjectListModel* cards READ cardsPointer CONSTANT)
@@ -66,6 +67,9 @@ public:
     [[nodiscard]] bool statusAlert() const { return m_statusAlert; }
     [[nodiscard]] bool searchEnabled() const { return !m_slot[0].running && !m_slot[1].running; }
     [[nodiscard]] bool busy() const { return !searchEnabled(); }
+    /// "loading" while a player is fetched, "error" after a failed fetch, "empty" until both
+    /// players are there, else "ready".
+    [[nodiscard]] QString phase() const;
     [[nodiscard]] FavoritesDropDown& favorites1() { return m_favorites[0]; }
     [[nodiscard]] FavoritesDropDown& favorites2() { return m_favorites[1]; }
     [[nodiscard]] ObjectListModel& cards() { return m_cards; }
@@ -81,6 +85,7 @@ Q_SIGNALS:
     void namesChanged();
     void statusChanged();
     void searchEnabledChanged();
+    void phaseChanged();
     /// The content was rebuilt and its view should scroll back to the top.
     void scrollToTop();
 

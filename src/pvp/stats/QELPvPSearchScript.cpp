@@ -175,8 +175,13 @@ QCoro::Task<> QELPvPSearchScript::getNewValuesTimed(QString username, int waitTi
     const std::function<bool()> wanted = [self, generation, staleRun] {
         return self && self->generation() == generation && self->m_staleRun == staleRun;
     };
+    setRetrying(true);
     const bool counted = co_await m_stale.countdown(waitTime, status, wanted);
-    if (!self || generation != this->generation()) {
+    if (!self) {
+        co_return;
+    }
+    setRetrying(false);
+    if (generation != this->generation()) {
         co_return;
     }
     if (!counted) {
