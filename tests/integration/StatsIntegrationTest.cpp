@@ -12,13 +12,19 @@
 #include "pvp/stats/QELPvPCompareScript.h"
 #include "pvp/stats/QELPvPSearchScript.h"
 #include "pvp/stats/StWStatsRowPrefab.h"
+#include "root/Ui.h"
 #include "root/Wiring.h"
 #include "services/notifications/NotificationControlScript.h"
 #include "services/notifications/ResearchAlarmScript.h"
+#include "support/QmlWarnings.h"
 #include "support/ScriptedNotifications.h"
 #include "support/Spin.h"
 #include "support/TestEnv.h"
 
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QSize>
 #include <memory>
 
 using namespace lantern;
@@ -46,6 +52,7 @@ protected:
     }
     ~StatsIntegrationTest() override
     {
+        engine.reset();
         wired.reset();
         app.reset();
         realHttp.reset(); // closes its kept-alive connections before the server stops
@@ -69,6 +76,7 @@ protected:
     std::unique_ptr<cs::ContentServer> server;
     std::unique_ptr<QtHttpClient> realHttp;
     std::unique_ptr<Wired> wired;
+    std::unique_ptr<QQmlApplicationEngine> engine;
 };
 
 TEST_F(StatsIntegrationTest, AFreshPlayerShowsStatsAndBecomesPlayerOneOfTheComparison)
@@ -149,6 +157,60 @@ TEST_F(StatsIntegrationTest, AProfilesUncollectedResearchFillsTheAlarm)
             EXPECT_TRUE(entry.panel->isOpen());
         }
     }
+}
+
+TEST_F(StatsIntegrationTest, ThePanelsShowTheServicesAnswersOffscreen)
+{
+    lantern::test::QmlWarnings warnings;
+    // No update prompt over the panels.
+    prefs->setInt(QStringLiteral("NEVER_SHOW_UPDATE"), 1);
+    engine = loadUi(*app);
+    ASSERT_FALSE(engine->rootObjects().isEmpty()) << warnings.text().toStdString();
+    auto* window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
+    ASSERT_NE(window, nullptr);
+    app->shell().loading().start();
+    ASSERT_TRUE(spinUntil([&] { return app->shell().mainScreenHasStarted(); }));
+
+    searchPvP(QStringLiteral("Skald of Ember"));
+    EXPECT_TRUE(search().statsVisible());
+    // The server's welcome message, once the update check has shown it.
+    spinUntil([&] { return app->shell().importantMessage().panel()->isOpen(); }, 3000);
+    app->shell().importantMessage().dismiss();
+    QELPvPCompareScript& compare = wired->stats.compare;
+    compare.setName2(QStringLiteral("Åsa Stormbringer"));
+    compare.searchProfile(false);
+    ASSERT_TRUE(spinUntil([&] { return compare.phase() == QLatin1String("ready"); }, 10000))
+        << compare.statusText().toStdString();
+    EXPECT_GT(compare.cards().count(), 0);
+    pve().setInputText(QStringLiteral("Skald of Ember"));
+    pve().searchProfile();
+    ASSERT_TRUE(spinUntil([&] { return pve().profileVisible(); }, 10000)) << pve().statusText().toStdString();
+    wired->stats.leaderboard.loadAndShow();
+    ASSERT_TRUE(spinUntil([&] { return wired->stats.leaderboard.phase() == QLatin1String("ready"); }, 10000));
+
+    // Each panel with the answers in it, on a phone, in landscape and on a tablet; with
+    // LANTERN_STATS_SHOTS set to a folder, each is also saved there to be looked at.
+    const QString shots = qEnvironmentVariable("LANTERN_STATS_SHOTS");
+    for (const char* name : { "stats", "compare", "leaderboard", "profile", "research" }) {
+        for (const PanelRegistry::Entry& entry : app->shell().registry().entries()) {
+            entry.panel->close();
+        }
+        spinUntil([] { return false; }, 400);
+        ASSERT_TRUE(app->shell().registry().openByName(QLatin1String(name)));
+        for (const QSize size : { QSize(360, 640), QSize(800, 450), QSize(1200, 1600) }) {
+            window->resize(size);
+            // Let the slide-in end and the bindings settle before looking.
+            spinUntil([] { return false; }, 600);
+            if (!shots.isEmpty()) {
+                window->grabWindow().save(QStringLiteral("%1/%2-%3x%4.png")
+                                              .arg(shots, QLatin1String(name))
+                                              .arg(size.width())
+                                              .arg(size.height()));
+            }
+        }
+    }
+    engine.reset();
+    EXPECT_TRUE(warnings.problems().isEmpty()) << warnings.text().toStdString();
 }
 
 #endif

@@ -47,7 +47,7 @@ Rectangle {
                 font.pixelSize: Theme.fontBody
                 font.bold: true
                 horizontalAlignment: Text.AlignRight
-                elide: Text.ElideLeft
+                elide: Text.ElideRight
                 textFormat: Text.PlainText
             }
         }

@@ -45,18 +45,18 @@ Column {
         readonly property real half: (width - spacing) / 2
         Item {
             width: parent.half
-            height: Theme.fontBody * 1.6
+            height: Theme.fontBody * 1.5 + 10
             Rectangle {
                 anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                height: parent.height * 0.5
+                anchors.bottom: parent.bottom
+                height: 8
                 width: parent.width * Math.max(0, Math.min(1, row.bar1))
                 radius: 4
                 color: Qt.darker(Theme.accent, 2.2)
             }
             Text {
                 anchors.left: parent.left
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.top: parent.top
                 text: (row.better === 1 ? "▲ " : "") + row.plain1
                 color: Theme.text
                 font.pixelSize: Theme.fontBody
@@ -65,18 +65,18 @@ Column {
         }
         Item {
             width: parent.half
-            height: Theme.fontBody * 1.6
+            height: Theme.fontBody * 1.5 + 10
             Rectangle {
                 anchors.left: parent.left
-                anchors.verticalCenter: parent.verticalCenter
-                height: parent.height * 0.5
+                anchors.bottom: parent.bottom
+                height: 8
                 width: parent.width * Math.max(0, Math.min(1, row.bar2))
                 radius: 4
                 color: Qt.darker(Theme.pve, 2.2)
             }
             Text {
                 anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.top: parent.top
                 text: row.plain2 + (row.better === 2 ? " ▲" : "")
                 color: Theme.text
                 font.pixelSize: Theme.fontBody
