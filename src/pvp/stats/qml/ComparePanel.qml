@@ -47,14 +47,15 @@ PanelPage {
             message: root.controller.phase === "empty" && root.controller.statusText === ""
                      ? "Search for two players to compare them." : root.controller.statusText
         }
-        Column {
+        // One card per mode; side by side on a wide canvas.
+        Flow {
             width: parent.width
             spacing: Theme.gap
             Repeater {
                 model: root.controller.cards
                 delegate: CompareCard {
                     required property PvPCompareProfilePrefabScript item
-                    width: parent ? parent.width : 0
+                    width: parent ? (parent.width - (Theme.columns - 1) * Theme.gap) / Theme.columns : 0
                     card: item
                 }
             }
