@@ -122,6 +122,7 @@ TEST_F(LeaderboardTest, EmptyOrFailedAnswersAreAskedAgainOnTheNextChange)
 
     leaderboard.loadAndShow();
     EXPECT_EQ(leaderboard.statusText(), QStringLiteral("Empty result, please report."));
+    EXPECT_EQ(leaderboard.phase(), QStringLiteral("error"));
     EXPECT_FALSE(leaderboard.hasData());
     leaderboard.teamChosen(0);
     EXPECT_EQ(leaderboard.statusText(), QStringLiteral("ERROR: Timed out | gateway said no"));
@@ -131,6 +132,7 @@ TEST_F(LeaderboardTest, EmptyOrFailedAnswersAreAskedAgainOnTheNextChange)
     EXPECT_FALSE(leaderboard.busy());
     leaderboard.teamChosen(0);
     EXPECT_EQ(leaderboard.statusText(), QStringLiteral("Leaderboard loaded."));
+    EXPECT_EQ(leaderboard.phase(), QStringLiteral("ready"));
     EXPECT_EQ(http.count(kLeaderboardUrl), 4);
     leaderboard.loadAndShow();
     EXPECT_EQ(http.count(kLeaderboardUrl), 4);

@@ -146,11 +146,13 @@ TEST_F(PvPCompareTest, FailuresKeepTheOtherPlayer)
     http.fail(kStatsUrl, QStringLiteral("Host unreachable"));
     search(false, QStringLiteral("Two"));
     EXPECT_EQ(compare.statusText(), QStringLiteral("ERROR: Host unreachable"));
+    EXPECT_EQ(compare.phase(), QStringLiteral("error"));
     EXPECT_TRUE(compare.searchEnabled());
 
     http.respond(kStatsUrl, errorAnswer("Unknown player"));
     search(false, QStringLiteral("Two"));
     EXPECT_EQ(compare.statusText(), QStringLiteral("Error: Unknown player"));
+    EXPECT_TRUE(compare.statusAlert());
 
     http.respond(kStatsUrl, "not json at all");
     search(false, QStringLiteral("Two"));
@@ -162,6 +164,8 @@ TEST_F(PvPCompareTest, FailuresKeepTheOtherPlayer)
     compare.setName2(QStringLiteral("  "));
     compare.searchProfile(false);
     EXPECT_EQ(compare.statusText(), QStringLiteral("Input Field Empty..."));
+    // Without both players there is nothing to compare yet.
+    EXPECT_EQ(compare.phase(), QStringLiteral("empty"));
 }
 
 TEST_F(PvPCompareTest, AStaleAnswerIsNeverComparedAndIsAskedAgain)

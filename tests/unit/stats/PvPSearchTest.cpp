@@ -153,6 +153,7 @@ TEST_F(PvPSearchTest, AStaleProfileIsAskedAgainAfterTwoThenFourSecondsAndGivesUp
     EXPECT_TRUE(search->statsVisible());
     EXPECT_TRUE(search->statusAlert());
     EXPECT_FALSE(search->searchVisible());
+    EXPECT_EQ(search->phase(), QStringLiteral("retrying"));
     EXPECT_EQ(statusesOver(2),
         (std::vector<std::string> { "Profile found with old data, refreshing in 2.",
             "Profile found with old data, refreshing in 1.", "Profile found with old data, refreshing in 4." }));
@@ -165,6 +166,7 @@ TEST_F(PvPSearchTest, AStaleProfileIsAskedAgainAfterTwoThenFourSecondsAndGivesUp
     time.advance(4000);
     EXPECT_EQ(statsNamesSent().size(), 4);
     EXPECT_EQ(status(), StaleRetry::kGaveUpText);
+    EXPECT_EQ(search->phase(), QStringLiteral("error"));
     EXPECT_TRUE(search->searchVisible());
     EXPECT_FALSE(search->busy());
     EXPECT_TRUE(search->statsVisible());
