@@ -47,17 +47,18 @@ PanelPage {
             elide: Text.ElideRight
             textFormat: Text.PlainText
         }
-        Repeater {
-            model: root.controller.profileVisible ? root.controller.rows : null
-            delegate: ProfileRow {
-                width: parent ? parent.width : 0
-            }
-        }
+        // Near the top, so it is reached without scrolling past every row.
         LanternButton {
             visible: root.controller.profileVisible && root.controller.uncollectedResearch !== ""
             text: "Set research alarm"
             glyph: "next"
             onClicked: root.controller.openResearchAlarm()
+        }
+        Repeater {
+            model: root.controller.profileVisible ? root.controller.rows : null
+            delegate: ProfileRow {
+                width: parent ? parent.width : 0
+            }
         }
     }
 }
