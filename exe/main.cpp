@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/FileStore.h"
+#include "platform/FreedesktopNotificationPresenter.h"
 #include "platform/JsonLinesAnalyticsSink.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
@@ -22,6 +23,7 @@
 #include "services/backup/PlayerDataCommand.h"
 #include "services/backup/PlayerDataService.h"
 
+#include <QDBusConnection>
 #include <QDir>
 #include <QGuiApplication>
 #include <QQuickStyle>
@@ -168,8 +170,12 @@ int main(int argc, char* argv[])
         PlayerDataService playerData(prefs, clock);
         return PlayerDataCommand::run(playerData, prefs, options.exportFile, options.importFile, stdout, stderr);
     }
+    // Alarms are shown through the desktop's notification service on the session bus; without a
+    // bus the presenter reports none and alarms reach only the running app.
+    FreedesktopNotificationPresenter notifications(QDBusConnection::sessionBus(), QStringLiteral("Skarveld Lantern"));
 
     App app(Services { clock, scheduler, http, prefs, files, settings, device, analytics });
+    app.setNotificationPresenter(&notifications);
     wireAll(app);
 
     if (options.listPanels) {

@@ -13,6 +13,7 @@ class QQmlEngine;
 
 namespace lantern {
 
+class NotificationPresenter;
 class Shell;
 
 /// The composition root's object graph: the platform services it was given, the shell, and
@@ -33,8 +34,14 @@ public:
     /// Steps run on every QML engine before it loads the views (image providers and the like).
     std::vector<std::function<void(QQmlEngine&)>> engineSetup;
 
+    /// The desktop's notification service, when the composition root found one to show through
+    /// (not owned); set before `wireAll`. Without it, alarms reach only the running app.
+    void setNotificationPresenter(NotificationPresenter* presenter) { m_notificationPresenter = presenter; }
+    [[nodiscard]] NotificationPresenter* notificationPresenter() const { return m_notificationPresenter; }
+
 private:
     Services m_services;
+    NotificationPresenter* m_notificationPresenter = nullptr;
     QmlInstances m_qml;
     std::unique_ptr<Shell> m_shell;
     // Declared after the shell: what the wiring made goes first.

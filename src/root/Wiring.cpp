@@ -5,6 +5,7 @@
 #include "app/settings/SettingsWiring.h"
 #include "root/App.h"
 #include "services/backup/BackupWiring.h"
+#include "services/notifications/ResearchAlarmScript.h"
 
 namespace lantern {
 
@@ -18,11 +19,15 @@ Wired wireAll(App& app)
     const CosmeticsWired cosmetics = wireCosmetics(core);
     const ChallengesWired challenges = wireChallenges(core);
     const MapWired map = wireMap(core);
+    const ResearchAlarmWired researchAlarm = wireResearchAlarm(core, app.notificationPresenter());
+    ResearchAlarmScript* alarm = &researchAlarm.alarm;
+    const StatsWired stats
+        = wireStats(core, [alarm](const QString& uncollected) { alarm->setUncollectedInfo(uncollected); });
     // The shell last: its start step applies the stored mode, which loads that mode's data
     // through the store whose consumers are all registered by now.
     Shell* shell = &app.shell();
     shell->onMainScreenStart([shell] { shell->mainMenu().start(); });
-    return { core, missions, heroes, cosmetics, challenges, map };
+    return { core, missions, heroes, cosmetics, challenges, map, researchAlarm, stats };
 }
 
 } // namespace lantern

@@ -6,6 +6,8 @@
 #include "pvp/challenges/ChallengesWiring.h"
 #include "pvp/cosmetics/CosmeticsWiring.h"
 #include "pvp/map/MapWiring.h"
+#include "pvp/stats/StatsWiring.h"
+#include "services/notifications/ResearchAlarmWiring.h"
 
 namespace lantern {
 
@@ -19,6 +21,8 @@ struct Wired {
     CosmeticsWired cosmetics;
     ChallengesWired challenges;
     MapWired map;
+    ResearchAlarmWired researchAlarm;
+    StatsWired stats;
 };
 
 /// Builds the core services in the order of the link graph: the data store with its update

@@ -38,11 +38,11 @@ TEST_F(WiringTest, WiringEverySubsystemLogsNoProblemAndRegistersThePanelsInOrder
             "importpreview", "missions", "classList", "perkList", "classPerkList", "heroList", "heroDetail", "myHeroes",
             "cosmetics", "cosmeticlist", "upcoming", "cosmeticsearch", "itemshop", "cosmeticdetail", "videopicker",
             "bpchallenges", "bpchecklist", "brselection", "map", "pvpweapons", "pvpweaponpicker", "pvpitems",
-            "pvpitempicker" }));
+            "pvpitempicker", "research", "stats", "compare", "leaderboard", "profile" }));
     EXPECT_EQ(keys(*app->shell().mainMenu().pveEntries()),
         (QStringList { "info", "tips", "resources", "settings", "missions", "heroes", "teamPerks", "mySoldiers",
-            "myConstructors", "myOutlanders", "myNinjas", "data" }));
+            "myConstructors", "myOutlanders", "myNinjas", "research", "profile", "data" }));
     EXPECT_EQ(keys(*app->shell().mainMenu().pvpEntries()),
         (QStringList { "info", "pvptips", "settings", "cosmetics", "cosmeticsearch", "upcoming", "itemshop",
-            "bpchallenges", "map", "pvpweapons", "pvpitems", "data" }));
+            "bpchallenges", "map", "pvpweapons", "pvpitems", "stats", "compare", "leaderboard", "data" }));
 }
