@@ -8,8 +8,19 @@
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <utility>
 #include <vector>
+
+// Failures print texts as texts, not as their bytes.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& list, std::ostream* os)
+{
+    *os << '[' << list.join(QStringLiteral(", ")).toStdString() << ']';
+}
 
 namespace lantern::test {
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "pve/weapons/MeleeWeaponComparisonScript.h"
+#include "pve/weapons/WeaponPickerScript.h"
+
+namespace lantern {
+
+/// The pickers of the melee comparison: categories in data order, searches "M1" and "M2".
+class MeleeWeaponListScript final : public WeaponPickerScript {
+    Q_OBJECT
+public:
+    explicit MeleeWeaponListScript(MeleeWeaponComparisonScript& comparison, QObject* parent = nullptr)
+        : WeaponPickerScript(comparison, false, QStringLiteral("M1"), QStringLiteral("M2"), parent)
+    {
+    }
+};
+
+} // namespace lantern

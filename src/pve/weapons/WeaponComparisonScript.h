@@ -1,0 +1,18 @@
+#pragma once
+
+#include "pve/weapons/WeaponComparison.h"
+
+namespace lantern {
+
+/// The ranged weapon comparison.
+class WeaponComparisonScript final : public WeaponComparison {
+    Q_OBJECT
+public:
+    WeaponComparisonScript(
+        OffenseBonus& offense, const GearPictures& pictures, const RarityPalette& palette, QObject* parent = nullptr)
+        : WeaponComparison(true, offense, pictures, palette, parent)
+    {
+    }
+};
+
+} // namespace lantern

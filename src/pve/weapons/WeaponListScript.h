@@ -1,0 +1,46 @@
+#pragma once
+
+#include "pve/weapons/MeleeWeaponListScript.h"
+#include "pve/weapons/WeaponComparisonScript.h"
+#include "pve/weapons/WeaponPickerScript.h"
+
+#include <QPointer>
+#include <vector>
+
+namespace lantern {
+
+class Panel;
+
+/// The weapon comparison screen: holds the catalogue the data store handed over, splits it into
+/// ranged and melee weapons when the screen first opens after a load, and owns the ranged
+/// pickers (sorted categories, searches "r1" and "r2"); the melee pickers are built alongside.
+class WeaponListScript final : public WeaponPickerScript {
+    Q_OBJECT
+    Q_PROPERTY(MeleeWeaponListScript* melee READ melee CONSTANT)
+    Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged)
+public:
+    WeaponListScript(
+        WeaponComparisonScript& ranged, MeleeWeaponListScript& melee, Panel* screen, QObject* parent = nullptr);
+
+    /// The data store's hand-over of "stw_weapons": kept; the pickers are rebuilt at the next opening.
+    void initList(std::vector<STWWeapon> stwWeapons);
+    /// The menu button: builds the pickers when needed, then opens the screen.
+    Q_INVOKABLE void loadAndShow();
+    /// Switches both views between drop-downs (`dd` true) and search fields.
+    Q_INVOKABLE void SetSelector(bool dd);
+
+    [[nodiscard]] MeleeWeaponListScript* melee() const { return &m_melee; }
+    [[nodiscard]] bool loaded() const { return m_loaded; }
+    [[nodiscard]] const std::vector<STWWeapon>& stwWeapons() const { return m_stwWeapons; }
+
+Q_SIGNALS:
+    void loadedChanged();
+
+private:
+    MeleeWeaponListScript& m_melee;
+    QPointer<Panel> m_screen;
+    std::vector<STWWeapon> m_stwWeapons;
+    bool m_loaded = false;
+};
+
+} // namespace lantern
