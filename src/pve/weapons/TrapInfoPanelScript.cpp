@@ -50,7 +50,7 @@ void TrapInfoPanelScript::refreshInfo()
     m_ingredients.clear();
     for (const TrapVersion& version : m_trap.versions) {
         if (version.rarity == rarity) {
-            m_statsText = statsTextFor(m_trap, version, m_locale);
+            m_statsText = statsTextFor(m_trap, version, m_numbers);
             m_ingredients = IngredientSlots::fill(version.ingredients, m_pictures, kIngredientSlots);
             break;
         }
@@ -58,9 +58,9 @@ void TrapInfoPanelScript::refreshInfo()
     Q_EMIT statsChanged();
 }
 
-QString TrapInfoPanelScript::statsTextFor(const TrapInformation& trap, const TrapVersion& v, const QLocale& locale)
+QString TrapInfoPanelScript::statsTextFor(const TrapInformation& trap, const TrapVersion& v, const NumberText& numbers)
 {
-    const auto n = [&locale](double value) { return NumberText::general(value, locale); };
+    const auto n = [&numbers](double value) { return numbers.general(value); };
     const bool healing
         = trap.title.startsWith(QLatin1String("Healing")) || trap.title.startsWith(QLatin1String("Cozy"));
     QString text = (healing ? QStringLiteral("Healing: ") : QStringLiteral("Damage: ")) + n(v.damage);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pve/weapons/NumberText.h"
 #include "pve/weapons/RarityBoxes.h"
 #include "pve/weapons/Records.h"
 
@@ -43,7 +44,7 @@ public:
     /// The stats text of a version: damage (healing for healing traps), delay, reload, then stun,
     /// crits, durability, knockback and impact where they apply, one per line.
     [[nodiscard]] static QString statsTextFor(
-        const TrapInformation& trap, const TrapVersion& version, const QLocale& locale = QLocale());
+        const TrapInformation& trap, const TrapVersion& version, const NumberText& numbers = NumberText());
 
     [[nodiscard]] QString title() const { return m_trap.title; }
     [[nodiscard]] QString description() const { return m_trap.description; }
@@ -56,7 +57,7 @@ public:
     [[nodiscard]] QString statsTitle() const { return m_statsTitle; }
     [[nodiscard]] QString statsText() const { return m_statsText; }
     [[nodiscard]] QVariantList ingredients() const { return m_ingredients; }
-    void setLocale(const QLocale& locale) { m_locale = locale; }
+    void setLocale(const QLocale& locale) { m_numbers = NumberText(locale); }
 
 Q_SIGNALS:
     void trapChanged();
@@ -75,7 +76,7 @@ private:
     QString m_statsTitle;
     QString m_statsText;
     QVariantList m_ingredients;
-    QLocale m_locale;
+    NumberText m_numbers;
 };
 
 } // namespace lantern

@@ -23,12 +23,14 @@ WeaponComparison::WeaponComparison(
 void WeaponComparison::loadWeapon1(const STWWeapon* w)
 {
     m_w1 = w ? std::optional<STWWeapon>(*w) : std::nullopt;
+    m_leftStale = true;
     updateStats();
 }
 
 void WeaponComparison::loadWeapon2(const STWWeapon* w)
 {
     m_w2 = w ? std::optional<STWWeapon>(*w) : std::nullopt;
+    m_rightStale = true;
     updateStats();
 }
 
@@ -42,14 +44,22 @@ void WeaponComparison::updateStats()
     if (!m_w1 || !m_w2) {
         return;
     }
-    m_left->show(*m_w1, m_ranged, m_pictures, m_palette);
-    m_right->show(*m_w2, m_ranged, m_pictures, m_palette);
+    // A head shows only its weapon: it is redrawn when that weapon changes, not for an offense
+    // edit or a pick on the other side.
+    if (m_leftStale) {
+        m_left->show(*m_w1, m_ranged, m_pictures, m_palette);
+        m_leftStale = false;
+    }
+    if (m_rightStale) {
+        m_right->show(*m_w2, m_ranged, m_pictures, m_palette);
+        m_rightStale = false;
+    }
     const double f = m_offense.factor();
     const auto inputs = m_ranged ? WeaponStats::rangedRows(*m_w1, *m_w2, f) : WeaponStats::meleeRows(*m_w1, *m_w2, f);
     std::vector<WeaponStatRow> rows;
     rows.reserve(inputs.size());
     for (const StatInput& in : inputs) {
-        rows.push_back(WeaponStatRow::make(in, WeaponStats::isPercentRow(in.label, m_ranged), m_locale));
+        rows.push_back(WeaponStatRow::make(in, WeaponStats::isPercentRow(in.label, m_ranged), m_numbers));
     }
     m_rows->setRows(std::move(rows));
     if (!m_ready) {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "pve/weapons/ComparedWeapon.h"
+#include "pve/weapons/NumberText.h"
 #include "pve/weapons/Records.h"
 #include "pve/weapons/StatComparisonModel.h"
 
-#include <QLocale>
 #include <QObject>
 #include <optional>
 
@@ -48,7 +48,7 @@ public:
     [[nodiscard]] bool ranged() const { return m_ranged; }
     [[nodiscard]] bool ready() const { return m_ready; }
     /// Numbers are written in this locale (the user's by default).
-    void setLocale(const QLocale& locale) { m_locale = locale; }
+    void setLocale(const QLocale& locale) { m_numbers = NumberText(locale); }
 
 Q_SIGNALS:
     void readyChanged();
@@ -64,7 +64,9 @@ private:
     std::optional<STWWeapon> m_w1;
     std::optional<STWWeapon> m_w2;
     bool m_ready = false;
-    QLocale m_locale;
+    bool m_leftStale = true;
+    bool m_rightStale = true;
+    NumberText m_numbers;
 };
 
 } // namespace lantern

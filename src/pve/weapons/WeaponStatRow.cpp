@@ -33,7 +33,7 @@ namespace {
 
 } // namespace
 
-WeaponStatRow WeaponStatRow::make(const StatInput& in, bool percentRow, const QLocale& locale)
+WeaponStatRow WeaponStatRow::make(const StatInput& in, bool percentRow, const NumberText& numbers)
 {
     const QString suffix = percentRow ? QStringLiteral("%") : QString();
     const double shown1 = shownValue(in.value1, in.digits, percentRow);
@@ -42,9 +42,9 @@ WeaponStatRow WeaponStatRow::make(const StatInput& in, bool percentRow, const QL
 
     WeaponStatRow row;
     row.label = in.label;
-    row.left = NumberText::general(shown1, locale) + suffix;
-    row.right = NumberText::general(shown2, locale) + suffix;
-    row.difference = (d > 0 ? QStringLiteral("+") : QString()) + NumberText::general(d, locale) + suffix;
+    row.left = numbers.general(shown1) + suffix;
+    row.right = numbers.general(shown2) + suffix;
+    row.difference = (d > 0 ? QStringLiteral("+") : QString()) + numbers.general(d) + suffix;
 
     // A difference that is zero, undefined, or on the ammunition cost says nothing about which
     // weapon is better.

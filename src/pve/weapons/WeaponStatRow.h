@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QColor>
-#include <QLocale>
 #include <QString>
 
 namespace lantern {
+
+class NumberText;
 
 /// One stat of two weapons before it is written: the label, the value of the left weapon and of
 /// the right one, whether a higher value is better, and how many decimals are shown.
@@ -41,7 +42,7 @@ struct WeaponStatRow {
     /// Writes a row. A percent row shows each value rounded to `digits` decimals and then
     /// multiplied by 100 with "%" (the fraction is rounded, so 0.25 shows as 20%); other rows
     /// show the rounded value. The difference is rounded to two decimals, "+" when positive.
-    [[nodiscard]] static WeaponStatRow make(const StatInput& in, bool percentRow, const QLocale& locale = QLocale());
+    [[nodiscard]] static WeaponStatRow make(const StatInput& in, bool percentRow, const NumberText& numbers);
     /// The verdict as a word for accessible names: "better", "worse" or "even".
     [[nodiscard]] static QString verdictWord(Verdict verdict);
 };

@@ -202,10 +202,11 @@ TEST(TrapStatsTextTest, WritesTheLinesThatApplyToTheVersion)
             "Knockback: 1800\nImpact: 400" },
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(
-            TrapInfoPanelScript::statsTextFor(trap(c.title, "Wall"), c.v, QLocale::c()), QString::fromLatin1(c.text))
+        EXPECT_EQ(TrapInfoPanelScript::statsTextFor(trap(c.title, "Wall"), c.v, NumberText(QLocale::c())),
+            QString::fromLatin1(c.text))
             << c.title;
     }
-    EXPECT_EQ(TrapInfoPanelScript::statsTextFor(trap("T", "Wall"), plain, QLocale(QLocale::German)).section('\n', 2, 2),
+    EXPECT_EQ(TrapInfoPanelScript::statsTextFor(trap("T", "Wall"), plain, NumberText(QLocale(QLocale::German)))
+                  .section('\n', 2, 2),
         QStringLiteral("Reload: 2,5 s"));
 }

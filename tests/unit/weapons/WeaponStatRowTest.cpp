@@ -13,7 +13,7 @@ using namespace lantern::test;
 
 namespace {
 
-const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
+const NumberText kEnglish(QLocale(QLocale::English, QLocale::UnitedStates));
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -95,12 +95,26 @@ TEST(WeaponStatRowTest, BarsAreScaledToTheLargerShownValue)
 
 TEST(WeaponStatRowTest, NumbersFollowTheUserLocaleWithoutGroupSeparators)
 {
-    const QLocale german(QLocale::German, QLocale::Germany);
+    const NumberText german(QLocale(QLocale::German, QLocale::Germany));
     const WeaponStatRow row = WeaponStatRow::make({ "Range", 2432.25, 2560.5, true, 1 }, false, german);
     EXPECT_EQ(row.left, QStringLiteral("2432,2"));
     EXPECT_EQ(row.right, QStringLiteral("2560,5"));
     EXPECT_EQ(row.difference, QStringLiteral("+128,3"));
-    EXPECT_EQ(NumberText::general(0.7 * 100, kEnglish), QStringLiteral("70")) << "no binary noise";
+    EXPECT_EQ(kEnglish.general(0.7 * 100), QStringLiteral("70")) << "no binary noise";
+}
+
+TEST(NumberTextTest, TheFastFormOfRoundedValuesReadsAsTheGeneralForm)
+{
+    // Rounded stats are written in a faster fixed form; it must give the general form's text.
+    for (const QLocale& locale : { QLocale::c(), QLocale(QLocale::German), QLocale(QLocale::Arabic, QLocale::Egypt) }) {
+        const NumberText numbers(locale);
+        QLocale plain = locale;
+        plain.setNumberOptions(QLocale::OmitGroupSeparator);
+        for (const double v : { 0.0, 0.5, 0.001, 0.07, 2.5, 12.25, 70.0, 194.7, 1198.0, 2560.0, 123456.789, -0.5, -45.7,
+                 1e10 + 0.5, 0.1234, 1e-5, 3e12, 0.7 * 100 }) {
+            EXPECT_EQ(numbers.general(v), plain.toString(v, 'g', 15)) << v << " in " << locale.name().toStdString();
+        }
+    }
 }
 
 TEST(WeaponStatsTest, PercentRowsAreCritRowsAndTheRangedHeadshotRow)
