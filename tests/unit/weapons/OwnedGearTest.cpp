@@ -169,6 +169,11 @@ TEST_F(OwnedGearTest, TheOwnedWeaponListRebuildsAfterAReloadAndShowsTicksSetElse
     weapons->loadAndShow();
     EXPECT_EQ(weapons->categoryOptions(), (QStringList { QStringLiteral("Axes"), QStringLiteral("Swords") }));
     EXPECT_EQ(weapons->categoryIndex(), 0);
+
+    // A weapon that a newer catalogue no longer lists keeps its ticks for when it comes back.
+    weapons->initList({ bookWeapon("Axe", "Axes", "Hatchets", "Axes") });
+    weapons->loadAndShow();
+    EXPECT_EQ(prefs->getInt(sword.GetBookedKey()), 1);
 }
 
 TEST_F(OwnedGearTest, TheShippedCatalogueFillsEveryCategory)
