@@ -13,7 +13,7 @@ using namespace lantern::test;
 namespace {
 
 /// The owned lists fed by a real data store on the shipped data, with the saved-data migration
-/// hooked in the way the app wires it.
+/// and the step after it hooked in the way the app is to wire them.
 class OwnedGearLoadTest : public DataStoreFixture {
 protected:
     OwnedGearLoadTest()
@@ -24,8 +24,12 @@ protected:
         store->onList<TrapInformation>(
             QStringLiteral("traps"), [this](const std::vector<TrapInformation>& list) { traps.initList(list); },
             QString::fromLatin1(DataControlScript::kMyTrapsList));
-        store->setMigration([this] {
-            migration.migrate();
+        // As the updates wiring sets it: the migration alone.
+        store->setMigration([this] { migration.migrate(); });
+        // The step after the migration hands the owned-trap list its traps once more and lets
+        // an owned-weapon list already on screen read the moved ticks.
+        store->onStep(QString::fromLatin1(DataControlScript::kStepTrapsAgain), [this] {
+            traps.initList(store->getTraps());
             weapons.refreshFlags();
         });
     }

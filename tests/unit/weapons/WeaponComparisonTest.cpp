@@ -324,3 +324,22 @@ TEST_F(WeaponComparisonTest, TheNameSearchPicksASideByItsBox)
     list->ItemSelected(QStringLiteral("Zeta Rifle(R)"), QStringLiteral("M1"));
     EXPECT_EQ(melee->w1()->name, QStringLiteral("Greatblade"));
 }
+
+TEST_F(WeaponComparisonTest, TheViewsReachEveryPartThroughProperties)
+{
+    // Views bind through the meta-object system: every object property must come out as a QObject.
+    const std::pair<QObject*, const char*> parts[] = {
+        { list.get(), "comparison" },
+        { list.get(), "side1" },
+        { list.get(), "side2" },
+        { list.get(), "melee" },
+        { list->side1(), "search" },
+        { ranged.get(), "left" },
+        { ranged.get(), "right" },
+        { ranged.get(), "rows" },
+        { ranged.get(), "offense" },
+    };
+    for (const auto& [object, name] : parts) {
+        EXPECT_NE(object->property(name).value<QObject*>(), nullptr) << name;
+    }
+}
