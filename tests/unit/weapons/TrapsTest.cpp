@@ -20,7 +20,7 @@ TrapVersion version(const char* rarity, int ingredients = 2)
     v.reload = 2.5;
     v.durability = 40;
     for (int i = 0; i < ingredients; ++i) {
-        v.ingredients.push_back({ QStringLiteral("Part %1").arg(i), i + 1 });
+        v.ingredients.push_back({ QStringLiteral("Gizmo %1").arg(i), i + 1 });
     }
     return v;
 }
@@ -155,7 +155,7 @@ TEST_F(TrapsTest, TheDetailOpensOnTheFirstVersionWithOnlyItsRaritiesBoxes)
     EXPECT_EQ(info.statsTitle(), QStringLiteral("Trap Stats - Epic"));
     EXPECT_TRUE(info.statsText().startsWith(QStringLiteral("Damage: 210\n")));
     EXPECT_EQ(info.ingredients().size(), 4) << "four slots at most";
-    EXPECT_EQ(info.ingredients()[3].toMap().value(QStringLiteral("picture")).toString(), QStringLiteral("res:Part 3"));
+    EXPECT_EQ(info.ingredients()[3].toMap().value(QStringLiteral("picture")).toString(), QStringLiteral("res:Gizmo 3"));
     EXPECT_FALSE(info.rarityBoxes()[2].toMap().value(QStringLiteral("selected")).toBool());
 
     // Another trap reselects its own first version.
