@@ -9,6 +9,7 @@
 //   and reads the same keys.
 // Each figure is the median of repeated runs.
 #include "app/widgets/ColorResolveScript.h"
+#include "images/SpriteResolver.h"
 #include "platform/FileStore.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
@@ -73,9 +74,25 @@ Store& store()
     return s;
 }
 
+/// The rarity colours, as the data store hands them over when the app starts.
+const ColorResolveScript& colors()
+{
+    static ColorResolveScript table;
+    static const bool filled = [] {
+        const auto text = FileStore::readResource(QStringLiteral("Data/colors"));
+        table.SetColorData(decodeJson<DataHolder<ColorEntry>>(text.value_or(QByteArray("{}")))
+                               .value_or(DataHolder<ColorEntry> {})
+                               .data);
+        return true;
+    }();
+    (void)filled;
+    return table;
+}
+
 struct Comparisons {
-    SpriteResolverPictures pictures;
-    SharedRarityPalette palette;
+    SpriteResolver sprites;
+    SpriteResolverPictures pictures { sprites };
+    SharedRarityPalette palette { colors() };
     OffenseBonus offense { store().prefs };
     WeaponComparisonScript ranged { offense, pictures, palette };
     MeleeWeaponComparisonScript melee { offense, pictures, palette };
@@ -166,7 +183,7 @@ std::pair<int, int> largestCategory(const MyWeaponsListScript& list)
 
 void BM_FillOwnedWeaponList(benchmark::State& state)
 {
-    SharedRarityPalette palette;
+    SharedRarityPalette palette(colors());
     MyWeaponsListScript list(store().prefs, palette, nullptr);
     list.initList(catalogue());
     list.loadAndShow();
@@ -231,10 +248,6 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     Log::setEchoToStderr(false);
-    // The rarity colours, as the data store hands them over when the app starts.
-    const auto colors = FileStore::readResource(QStringLiteral("Data/colors"));
-    ColorResolveScript::SetColorData(
-        decodeJson<DataHolder<ColorEntry>>(colors.value_or(QByteArray("{}"))).value_or(DataHolder<ColorEntry> {}).data);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

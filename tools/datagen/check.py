@@ -13,6 +13,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from common import (CDN_BASE, DATA_DIR, MANIFEST_PATH, PATREON_SHIPPED_VERSION, PICTURE_NAME, RARITIES,  # noqa: E402
                     SERVER_DIR, SOCIAL_SHIPPED_VERSION, clean_name)
+import island  # noqa: E402
 from cosmetics import merge  # noqa: E402
 from generic import LOCAL_RARITIES  # noqa: E402
 from resources import sprite_name  # noqa: E402
@@ -39,6 +40,7 @@ SERVER_SETS = {
     "app-data/prod/traps.json": ("traps", 11), "app-data/prod/heroesv2.json": ("heroesv2", 11),
     "app-data/prod/mcredits.json": ("mcredits", 11), "app-data/prod/missionicons.json": ("missionicons", 11),
     "app-data/prod/pvpweps.json": ("pvpweps", 11), "app-data/prod/bpdata.json": ("bpdata", 11),
+    "app-data/prod/mapmarkers.json": ("mapmarkers", 11),
     "app-data/prod/cosmetics-minor.json": ("cosmetics-minor", 11),
     "app-data/prod/cosmetics-upcoming.json": ("cosmetics-upcoming", 11),
     "app-data/emotes/outfit-yt.json": ("outfit-yt", 11), "eternals/patreon.json": ("patreon", 6),
@@ -67,6 +69,35 @@ VIDEO_SET_TYPES = {"backbling-yt": "backpack", "glider-yt": "glider", "leaks-yt"
                    "pickaxe-yt": "pickaxe", "trail-yt": "skydive", "wrap-yt": "wrap", "music-yt": "music",
                    "other-yt": "other", "showcase-yt": "showcase"}
 LANGUAGE_SETS = {"basic_info": ["FR", "DE", "ES", "PT-BR"], "tips": ["FR", "PT-BR"], "pvptips": ["FR", "DE", "PT-BR"]}
+
+
+# The reward rows' icon tests, in the order the app applies them (the first test that matches wins;
+# a reward that matches none shows no icon). Each entry lists the texts of one test.
+CB_ICON_TESTS = [["vBucks"], ["Llama"], ["Skill Point"], ["Legendary Hero", "Soldier", "Constructor", "Outlander", "Ninja"],
+                 ["Manual"], ["Traps Pack"], ["Weapons Pack"], ["Survivor XP"], ["Schematic XP"], ["Hero XP"],
+                 ["Defender"], ["Survivor"], ["Shadow Shard", "Storm Shard"], ["Lightning in a Bottle"],
+                 ["Eye of the Storm"], ["Pure Drop of Rain"], ["Legendary PERK-UP"], ["Epic PERK-UP"],
+                 ["Rare PERK-UP"], ["Uncommon PERK-UP"], ["Trap Pack"], ["Legendary Flux"], ["Epic Flux"],
+                 ["Rare Flux"], ["RE-PERK"], ["FIRE-UP"], ["AMP-UP"], ["FROST-UP"], ["Schematic"], ["Weapon"]]
+DAILY_ICON_TESTS = [["vBucks"], ["Llama"], ["Skill Point"],
+                    ["Legendary Hero", "Soldier", "Constructor", "Outlander", "Ninja"], ["Manual"], ["Traps Pack"],
+                    ["Weapons Pack"], ["Survivor XP"], ["Schematic XP"], ["Hero XP"], ["Defender"], ["Gold"],
+                    ["Survivor"], ["Shadow Shard", "Storm Shard"], ["Lightning in a Bottle"], ["Eye of the Storm"],
+                    ["Pure Drop of Rain"], ["Schematic"], ["Weapon"], ["Hero"], ["Pistol"], ["Trap"],
+                    ["Team XP Boost"], ["XP Boost"], ["People"]]
+# Background colour tests of the two lists, first match wins; "purple" is the fallback.
+CB_COLOUR_TESTS = [(["vBucks"], "legendary"), (["Llama"], "epic"), (["Legendary"], "legendary"),
+                   (["Epic", "Skill Points"], "epic")]
+DAILY_COLOUR_TESTS = [(["vBucks"], "legendary"), (["Upgrade Llama"], "rare"), (["Epic"], "epic"),
+                      (["Legendary"], "legendary")]
+
+
+def first_match(tests, text):
+    """Index of the first test with a text contained in `text`, or -1."""
+    for i, texts in enumerate(tests):
+        if any(t in text for t in texts):
+            return i
+    return -1
 
 
 class Checker:
@@ -286,6 +317,7 @@ def check_videos(c, sets, catalogue, upcoming, label):
                 c.expect(len(e["vids"]) > 0, "%s youtube: %r has no video" % (label, e["name"]))
             continue
         set_type = VIDEO_SET_TYPES[set_name]
+        c.expect(len(entries) > 0, "%s %s: no entries" % (label, set_name))
         for e in entries:
             if set_type == "leaks":
                 ok = e["name"] in leaks
@@ -293,6 +325,22 @@ def check_videos(c, sets, catalogue, upcoming, label):
                 ok = video_entry_found(by_type, set_type, e["name"])
             c.expect(ok, "%s %s: %r names no cosmetic" % (label, set_name, e["name"]))
             c.expect(len(e["vid"]) >= 6, "%s %s: %r has a short video id" % (label, set_name, e["name"]))
+
+
+def check_video_coverage(c, sets, catalogue):
+    """Most outfits and emotes have a video, and each video list covers a fair share of its types."""
+    outfits = {clean_name(i["name"]) for i in catalogue if i["type"] == "outfit"}
+    emotes = {clean_name(i["name"]) for i in catalogue if i["type"] == "emote"}
+    with_video = {e["name"] for e in sets["outfit-yt"]}
+    c.expect(len(with_video & outfits) * 2 >= len(outfits), "outfit-yt: fewer than half of the outfits have a video")
+    c.expect(any(n in outfits - with_video for n in (e["name"] for e in sets["showcase-yt"])),
+             "showcase-yt: no outfit with only a showcase video")
+    c.expect(any(n in with_video for n in (e["name"] for e in sets["showcase-yt"])),
+             "showcase-yt: no outfit with both its own and a showcase video")
+    named = {e["name"] for e in sets["youtube"]}
+    c.expect(len(named & emotes) * 2 >= len(emotes), "youtube: fewer than half of the emotes have a video")
+    c.expect(any(len(e["vids"]) > 1 for e in sets["youtube"]), "youtube: no emote with several videos")
+    c.expect(any(len(e["vids"]) == 1 for e in sets["youtube"]), "youtube: no emote with a single video")
 
 
 def check_languages(c, d):
@@ -323,18 +371,14 @@ def check_rest(c, d, colors):
     c.expect([r["level"] for r in cb] == list(range(1, 501)), "cbrewards: levels are not 1 to 500")
     daily = d["dailyrewards"]
     c.expect([r["day"] for r in daily] == list(range(1, 337)), "dailyrewards: days are not 1 to 336")
-    c.expect(len(d["mythicleads"]) > 0 and all(0 < len(g["leaders"]) <= 3 for g in d["mythicleads"]),
-             "mythicleads: empty groups or more than three leaders")
-    c.expect(len(d["defenders"]) > 0 and all(all(0 <= r <= 4 for r in g["rarities"]) for g in d["defenders"]),
-             "defenders: rarities outside Common to Legendary")
-    c.expect(len(d["bpdata"]["sections"]) >= 8, "bpdata: fewer than 8 sections")
-    c.expect(len(d["brtrackables"]) >= 2, "brtrackables: fewer than 2 trackables")
+    check_reward_track(c, "cbrewards", [r["reward"] for r in cb], CB_ICON_TESTS, CB_COLOUR_TESTS)
+    check_reward_track(c, "dailyrewards", [r["reward"] for r in daily], DAILY_ICON_TESTS, DAILY_COLOUR_TESTS)
+    check_squads(c, d["mythicleads"], d["defenders"])
+    check_battle_pass(c, d["bpdata"], "bpdata", 10)
+    check_trackables(c, d["brtrackables"])
     c.expect(len(d["maplocations"]) > 0, "maplocations: empty")
-    for layer in d["mapmarkers"]:
-        for group in layer["markers"]:
-            for coord in group["coords"]:
-                c.expect(0 <= coord["lat"] <= 2048 and 0 <= coord["lng"] <= 2048,
-                         "mapmarkers: %s has a marker off the map" % layer["markerName"])
+    c.expect(sorted(d["maplocations"]) == sorted(island.PLACES), "maplocations: not the places the map shows")
+    check_markers(c, d["mapmarkers"], "mapmarkers", island.layout())
     c.expect(len(d["mcredits"]) > 0 and all(isinstance(n, str) for n in d["mcredits"]), "mcredits: not a list of names")
     c.expect(len(d["patreon"]) > 0, "patreon: empty")
     topics = d["topics"]
@@ -344,6 +388,150 @@ def check_rest(c, d, colors):
     c.expect(any(a["icon"] == "skarveld-lantern" for a in social["apps"]), "qorvudev: this app is not listed")
     for weapon_type in d["pvpweps"]:
         c.unique([w["rarity"] for w in weapon_type["weapons"]], "pvpweps " + weapon_type["name"])
+
+
+def check_reward_track(c, label, rewards, icon_tests, colour_tests):
+    """Every icon test and every colour test (the fallbacks too) picks at least one reward, so the
+    list shows each icon and background it can."""
+    icons = {first_match(icon_tests, r) for r in rewards}
+    for i, texts in enumerate(icon_tests):
+        c.expect(i in icons, "%s: no reward takes the icon of %s" % (label, " / ".join(texts)))
+    c.expect(-1 in icons, "%s: every reward has an icon, none shows the row without one" % label)
+    colours = {first_match([t for t, _ in colour_tests], r) for r in rewards}
+    for i, (texts, _) in enumerate(colour_tests + [(["(none: purple)"], "")]):
+        c.expect((i if i < len(colour_tests) else -1) in colours,
+                 "%s: no reward takes the background of %s" % (label, " / ".join(texts)))
+
+
+def check_squads(c, groups, defenders):
+    c.expect(len(groups) >= 12, "mythicleads: %d lead groups, fewer than 12" % len(groups))
+    c.expect(all(0 < len(g["leaders"]) <= 3 for g in groups), "mythicleads: empty groups or more than three leaders")
+    leaders = [l["name"] for g in groups for l in g["leaders"]]
+    c.expect(len(leaders) >= 24, "mythicleads: %d mythic leads, fewer than 24" % len(leaders))
+    # The flag keys use the safe form of the name, so two names must not share it.
+    c.unique([n.replace("'", "").replace(" ", "_").lower() for n in leaders], "mythicleads safe names")
+    c.unique([g["category"] for g in groups], "mythicleads categories")
+    c.expect(len(defenders) >= 24, "defenders: %d kinds, fewer than 24" % len(defenders))
+    c.unique([g["category"] for g in defenders], "defenders categories")
+    c.expect(all(g["rarities"] and all(0 <= r <= 4 for r in g["rarities"]) for g in defenders),
+             "defenders: rarities missing or outside Common to Legendary")
+
+
+def check_battle_pass(c, bp, label, minimum):
+    sections = bp["sections"]
+    c.expect(len(sections) >= minimum, "%s: %d sections, fewer than %d" % (label, len(sections), minimum))
+    # Ticks are stored per section name and challenge position: a repeated name would share them.
+    c.unique([s["name"] for s in sections], label + " section names")
+    for s in sections:
+        c.expect(len(s["challenges"]) >= 3, "%s: %s has fewer than 3 challenges" % (label, s["name"]))
+        c.expect(s["guide"] == "" or s["guide"].startswith(CDN_BASE + "/"), "%s: %s has the guide %r" % (label, s["name"], s["guide"]))
+    texts = [ch["description"] for s in sections for ch in s["challenges"]]
+    c.expect(any("(Time limited)" in t for t in texts), label + ": no time-limited challenge")
+    c.expect(any("/" in t and ":" in t for t in texts), label + ": no challenge with a counter")
+    c.expect(any(ch["guide"] for s in sections for ch in s["challenges"]), label + ": no challenge with a video guide")
+
+
+def check_trackables(c, trackables):
+    c.expect(len(trackables) >= 2, "brtrackables: fewer than 2 trackables")
+    c.unique([t["id"] for t in trackables], "brtrackables ids")
+    kinds = set()
+    for t in trackables:
+        c.unique([e["id"] for e in t["entries"]], "brtrackables %s entry ids" % t["id"])
+        for e in t["entries"]:
+            kinds.add("multi" if len(e["values"]) > 1 else "single")
+    c.expect(kinds == {"single", "multi"}, "brtrackables: entry kinds are %s, expected single and multi" % sorted(kinds))
+
+
+def check_markers(c, layers, label, layout):
+    total = 0
+    consumable = 0
+    keys = set()
+    for layer in layers:
+        c.plain(layer["icon"], label)
+        for group in layer["markers"]:
+            for coord in group["coords"]:
+                total += 1
+                c.expect(0 <= coord["lat"] <= 2048 and 0 <= coord["lng"] <= 2048,
+                         "%s: %s has a marker off the map" % (label, layer["markerName"]))
+                if len(layer["consumeKey"]) > 2:
+                    consumable += 1
+                    c.expect(island.on_land((coord["lat"], coord["lng"]), layout),
+                             "%s: %s has a marker in the sea at %s" % (label, layer["markerName"], coord))
+                    # A marker's taken state is stored under its layer's prefix and its position.
+                    key = (layer["consumeKey"], coord["lat"], coord["lng"])
+                    c.expect(key not in keys, "%s: two %s markers share the key of %s" % (label, layer["markerName"], coord))
+                    keys.add(key)
+    c.expect(total >= 300, "%s: %d markers, fewer than 300" % (label, total))
+    c.expect(consumable >= 100, "%s: %d markers can be taken, fewer than 100" % (label, consumable))
+    c.unique([layer["markerName"] for layer in layers], label + " layer names")
+
+
+def check_served_picture(c, address, label):
+    """A remote picture address that the content server must answer from its tree."""
+    if not c.expect(address.startswith(CDN_BASE + "/"), "%s: %r is not on the picture host" % (label, address)):
+        return
+    rel = address[len(CDN_BASE) + 1:]
+    c.expect(all(PICTURE_NAME.match(part) for part in rel[:-len(".png")].split("/")),
+             "%s: %r has a path that is not made of plain names" % (label, address))
+    c.expect((SERVER_DIR / "cdn" / rel).is_file(), "%s: %s is not in the content tree" % (label, rel))
+
+
+NEWS_TYPES = ("Announcement", "Forums", "SkarveldInsider")
+NEWS_ARTICLE = {"title", "message", "posted", "url", "type", "gameMode"}
+NEWS_VIDEO = {"title", "thumb", "videoId", "date"}
+
+
+def check_news(c):
+    doc = c.load(SERVER_DIR / "app-data" / "prod" / "news.json", "server news.json")
+    if doc is None:
+        return
+    c.expect(set(doc) == {"updated", "news", "officialYT", "emotesYT", "dailyYT", "stwYT"},
+             "server news.json: members are %s" % sorted(doc))
+    c.expect(bool(doc.get("updated")), "server news.json: no updated mark")
+    for kind in NEWS_TYPES:
+        n = sum(1 for a in doc["news"] if a["type"] == kind)
+        c.expect(n >= 12, "server news.json: %d %s articles, fewer than 12" % (n, kind))
+    c.expect(any(a["type"] not in NEWS_TYPES for a in doc["news"]), "server news.json: no article of a skipped type")
+    c.expect(any(a["message"] == "" for a in doc["news"]), "server news.json: every article has a message")
+    for a in doc["news"]:
+        c.expect(set(a) == NEWS_ARTICLE, "server news.json: article %r has members %s" % (a.get("title"), sorted(a)))
+        c.expect(a["url"].startswith("https://"), "server news.json: %r links %r" % (a["title"], a["url"]))
+    c.expect(len(doc["officialYT"]) == 8, "server news.json: %d official videos, not 8" % len(doc["officialYT"]))
+    for member in ("dailyYT", "stwYT"):
+        c.expect(len(doc[member]) > 0, "server news.json: %s is empty" % member)
+    for member in ("officialYT", "emotesYT", "dailyYT", "stwYT"):
+        c.unique([v["videoId"] for v in doc[member]], "server news.json %s ids" % member)
+        for v in doc[member]:
+            c.expect(set(v) == NEWS_VIDEO, "server news.json: video %r has members %s" % (v.get("title"), sorted(v)))
+            check_served_picture(c, v["thumb"], "server news.json %s" % member)
+
+
+def check_scale(c, catalogue):
+    """The large catalogue, when it has been made (it is not committed): a newer major set at the
+    game's scale whose pictures are all ones the content tree holds."""
+    path = SERVER_DIR / "scale" / "cosmetics-major.json"
+    if not path.is_file():
+        return
+    doc = json.loads(path.read_text(encoding="utf-8"))
+    items = doc["cosmetics"]
+    c.expect(doc["version"] > 11, "scale cosmetics-major: version %r is not above the served ones" % doc["version"])
+    c.expect(len(items) >= 20000, "scale cosmetics-major: %d items" % len(items))
+    c.unique([i["id"] for i in items], "scale cosmetics-major ids")
+    addresses = {i["images"][k] for i in items for k in ("icon", "png", "featured")} - {"false"}
+    for address in sorted(addresses):
+        check_served_picture(c, address, "scale cosmetics-major")
+
+
+def check_descriptors(c):
+    for channel in ("prod", "beta"):
+        label = "server %s master.json" % channel
+        descriptor = c.load(SERVER_DIR / "app-data" / channel / "master.json", label)
+        if descriptor is None:
+            continue
+        pvp_map = descriptor.get("pvpMap", {})
+        c.expect(pvp_map.get("version") == island.SERVER_MAP_VERSION > island.SHIPPED_MAP_VERSION,
+                 "%s: announces map version %r" % (label, pvp_map.get("version")))
+        check_served_picture(c, pvp_map.get("url", ""), label)
 
 
 def referenced_pictures(d):
@@ -374,6 +562,7 @@ def referenced_pictures(d):
     refs += [("Images/Jobs/", g["img"]) for g in d["mythicleads"]]
     refs += [("Images/Personalities/", l["personality"]) for g in d["mythicleads"] for l in g["leaders"]]
     refs += [("Images/Defenders/", g["img"]) for g in d["defenders"]]
+    refs += [("Images/Map/", "island")]
     return refs
 
 
@@ -420,6 +609,15 @@ def check_server(c, d, resource_pictures, colors):
     for item in catalogue:
         c.expect(item["rarity"] in colors, "server cosmetics: %s has a rarity without a colour" % item["id"])
     check_videos(c, {"outfit-yt": s["outfit-yt"]}, catalogue, s["cosmetics-upcoming"], "server")
+    check_battle_pass(c, s["bpdata"], "server bpdata", len(d["bpdata"]["sections"]) + 1)
+    check_markers(c, s["mapmarkers"], "server mapmarkers", island.layout(server=True))
+    for bp, label in ((d["bpdata"], "bpdata"), (s["bpdata"], "server bpdata")):
+        for section in bp["sections"]:
+            if section["guide"]:
+                check_served_picture(c, section["guide"], "%s %s guide" % (label, section["name"]))
+    check_descriptors(c)
+    check_news(c)
+    check_scale(c, catalogue)
 
 
 def main():
@@ -436,6 +634,7 @@ def main():
         catalogue = check_cosmetics(c, d, colors)
         video_sets = {name: d[name] for name in ["youtube"] + list(VIDEO_SET_TYPES)}
         check_videos(c, video_sets, catalogue, d["cosmetics-upcoming"], "shipped")
+        check_video_coverage(c, video_sets, catalogue)
         check_languages(c, d)
         check_rest(c, d, colors)
         check_manifest(c, d)

@@ -173,10 +173,12 @@ def _price(ctype, rarity, r):
 
 
 def _images(item_id, r, featured_chance):
+    """The card icon of every item; a large render and a featured picture for some. The large
+    pictures are 1024 pixels wide, so only a share of the catalogue has them."""
     base = "%s/cosmetics/%s/" % (CDN_BASE, item_id)
     return {
         "icon": base + "icon.png",
-        "png": base + "png.png" if r.random() < 0.6 else "false",
+        "png": base + "png.png" if r.random() < 0.25 else "false",
         "featured": base + "featured.png" if r.random() < featured_chance else "false",
     }
 
@@ -230,7 +232,7 @@ def _item(ctype, prefix, number, name, rarity, desc_pool, r):
         "type": ctype,
         "description": _description(desc_pool, r),
         "bannerText": _banner(r),
-        "images": _images(item_id, r, 0.5 if ctype in ("outfit", "bundle") else 0.2),
+        "images": _images(item_id, r, 0.35 if ctype in ("outfit", "bundle") else 0.08),
     }
 
 

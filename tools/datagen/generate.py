@@ -4,6 +4,7 @@ server's newer copies; then runs the consistency checker.
 
 Run from anywhere: python3 tools/datagen/generate.py"""
 
+import json
 import sys
 from pathlib import Path
 
@@ -14,18 +15,21 @@ import check  # noqa: E402
 import cosmetics  # noqa: E402
 import generic  # noqa: E402
 import heroes  # noqa: E402
+import island  # noqa: E402
 import lang  # noqa: E402
 import monsters  # noqa: E402
+import news  # noqa: E402
 import pvp  # noqa: E402
 import resources  # noqa: E402
 import rewards  # noqa: E402
+import scale  # noqa: E402
 import squads  # noqa: E402
 import traps  # noqa: E402
 import videos  # noqa: E402
 import weapons  # noqa: E402
 from common import (DATA_DIR, MANIFEST_PATH, PATREON_SERVER_VERSION, PATREON_SHIPPED_VERSION, REPO_ROOT,  # noqa: E402
                     SERVER_DIR, SERVER_VERSION, holder_list, holder_single, write_json)
-from manifest import build_manifest  # noqa: E402
+from manifest import build_manifest, island_map_address  # noqa: E402
 
 
 def build_records():
@@ -73,6 +77,7 @@ def build_server_records(d):
     s["missionicons"] = monsters.build_server_mission_icons()
     s["pvpweps"] = pvp.build_server_pvp_weapons()
     s["bpdata"] = pvp.build_server_bp()
+    s["mapmarkers"] = pvp.build_server_map_markers()
     s["cosmetics-minor"] = cosmetics.build_server_minor(d["cosmetics-minor"])
     s["cosmetics-upcoming"] = cosmetics.build_server_upcoming(d["cosmetics-upcoming"])
     s["outfit-yt"] = videos.build_server_outfit_videos(d["outfit-yt"], cosmetics.server_new_outfit_names())
@@ -101,6 +106,27 @@ def server_path(name):
     return SERVER_DIR / "app-data" / "prod" / (name + ".json")
 
 
+NEWS_PATH = SERVER_DIR / "app-data" / "prod" / "news.json"
+
+
+def announce(s):
+    """Points the served master descriptors (prod and beta alike) at the newer copies and the newer
+    map picture, so a client at the shipped versions downloads each of them once."""
+    written = []
+    for channel in ("prod", "beta"):
+        path = SERVER_DIR / "app-data" / channel / "master.json"
+        descriptor = json.loads(path.read_text(encoding="utf-8"))
+        descriptor["pvpMap"] = {"version": island.SERVER_MAP_VERSION, "url": island_map_address()}
+        for entry in descriptor.get("files", []):
+            if entry["type"] in s and server_path(entry["type"]).parent.name == "prod":
+                entry["version"] = PATREON_SERVER_VERSION if entry["type"] == "patreon" else SERVER_VERSION
+        text = json.dumps(descriptor, ensure_ascii=False, indent=2) + "\n"
+        if path.read_text(encoding="utf-8") != text:
+            path.write_text(text, encoding="utf-8")
+            written.append(str(path.relative_to(REPO_ROOT)))
+    return written
+
+
 def main():
     d = build_records()
     s = build_server_records(d)
@@ -122,7 +148,13 @@ def main():
         versions_path.parent.mkdir(parents=True, exist_ok=True)
         versions_path.write_text(text, encoding="utf-8")
         written.append(str(versions_path.relative_to(REPO_ROOT)))
-    if write_json(MANIFEST_PATH, build_manifest(d, s).to_json()):
+    written += announce(s)
+    news_doc = news.build_news()
+    if write_json(NEWS_PATH, news_doc):
+        written.append(str(NEWS_PATH.relative_to(REPO_ROOT)))
+    if scale.write_scale():
+        written.append(str(scale.SCALE_PATH.relative_to(REPO_ROOT)) + " (not committed)")
+    if write_json(MANIFEST_PATH, build_manifest(d, s, news_doc).to_json()):
         written.append(str(MANIFEST_PATH.relative_to(REPO_ROOT)))
     print("generate: %d sets shipped, %d server copies, %d files changed" % (len(d), len(s), len(written)))
     for path in written:

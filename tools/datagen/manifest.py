@@ -5,7 +5,9 @@ from common import RARITIES
 from generic import LOCAL_RARITIES
 from heroes import CLASS_NAMES
 from monsters import monster_icon
-from pvp import bp_item_icons
+import island
+from common import CDN_BASE
+from pvp import bp_item_icons, guide_spots
 from squads import PERSONALITIES, personality_icon
 from weapons import CATEGORIES
 
@@ -72,9 +74,54 @@ def _add_traps(m, traps, server_only=False):
         m.add("Images/Traps/", t["img"], kind + " trap", rarity=t["versions"][-1]["rarity"].lower(), **extra)
 
 
-def build_manifest(d, server):
-    """`d` holds the shipped records by set name, `server` the server's newer copies."""
+def cdn_folder_and_name(address):
+    """The manifest folder ("cdn/guides/season-7/") and picture name of a remote picture address."""
+    if not address.startswith(CDN_BASE + "/") or not address.endswith(".png"):
+        raise ValueError("not a remote picture address: %r" % address)
+    path = address[len(CDN_BASE) + 1:-len(".png")]
+    folder, _, name = path.rpartition("/")
+    return "cdn/" + folder + "/", name
+
+
+def _add_map(m, d, server):
+    """The island picture (shipped, and the newer one the server announces) and the battle-pass
+    guides, which show where on the island each section's challenges happen."""
+    m.add("Images/Map/", MAP_PICTURE, "map", **island.layout())
+    folder, name = cdn_folder_and_name(island_map_address())
+    m.add(folder, name, "map", **island.layout(server=True))
+    outline = island.layout()["coast"][::3]
+    for bp, places in ((d["bpdata"], island.places()), (server["bpdata"], island.places(server=True))):
+        for section in bp["sections"]:
+            if not section["guide"]:
+                continue
+            folder, name = cdn_folder_and_name(section["guide"])
+            m.add(folder, name, "bp guide", title=section["name"], reward=section["reward"],
+                  season=bp["season"], challenges=[c["description"] for c in section["challenges"]],
+                  spots=guide_spots(section, places), coast=outline)
+
+
+# The shipped map picture, "Images/Map/" + this name.
+MAP_PICTURE = "island"
+
+
+def island_map_address():
+    """Where the content server keeps the newer map picture; the master descriptor announces it."""
+    return "%s/map/island-v%d.png" % (CDN_BASE, island.SERVER_MAP_VERSION)
+
+
+def _add_news(m, news_doc):
+    from news import CHANNELS
+    for member, (channel, _) in CHANNELS.items():
+        for video in news_doc[member]:
+            folder, name = cdn_folder_and_name(video["thumb"])
+            m.add(folder, name, "video thumbnail", title=video["title"], channel=channel)
+
+
+def build_manifest(d, server, news_doc):
+    """`d` holds the shipped records by set name, `server` the server's newer copies, `news_doc`
+    the served news document."""
     m = Manifest()
+    _add_news(m, news_doc)
     m.add("Images/Heroes/", "NA", "placeholder")
     _add_heroes(m, d["heroesv2"])
     _add_heroes(m, server["heroesv2"], server_only=True)
@@ -98,6 +145,7 @@ def build_manifest(d, server):
     for bp, only in ((d["bpdata"], False), (server["bpdata"], True)):
         for icon in bp_item_icons(bp):
             m.add("Images/BP/", icon, "battle pass item", type=icon.split("_")[1], server_only=only)
+    _add_map(m, d, server)
     for app in d["qorvudev"]["apps"]:
         m.add("Images/ContactApps/", app["icon"], "app", color="#" + app["color"])
     for contact in d["qorvudev"]["contacts"]:

@@ -1,6 +1,9 @@
 """Battle Royale reference sets: the arsenal ("pvpweps", "pvpitems"), the battle pass ("bpdata"),
 trackables ("brtrackables") and the map ("maplocations", "mapmarkers")."""
 
+import math
+
+import island
 from common import CDN_BASE, picture, rng, rounded, slug
 
 PVP_RARITIES = ["common", "uncommon", "rare", "epic", "legendary", "mythic"]
@@ -157,18 +160,48 @@ _BP_SECTIONS = [
         ("0/3: Eliminate opponents with a revolver", "5 tiers", False),
         ("Visit every named location in a single match", "10 tiers", False),
     ]),
+    ("Week 9", "Glider: Storm Skald Wings", [
+        ("0/4: Eliminate opponents with a hunting rifle", "5 tiers", False),
+        ("Ring the bell at Ravenrock Keep", "bp_glider_storm_skald_wings", True),
+        ("0/3: Search chests in the Northern Skerries", "5 tiers", False),
+        ("0/5: Catch fish at Kelp Forest Cove", "bp_emoji_puffin", False),
+        ("(Time limited) Land at Puffin Rock and survive for two storm circles", "10 tiers", False),
+    ]),
+    ("Week 10", "Outfit: Skald of the Last Light", [
+        ("0/3: Light the signal fires at Stormwatch Tower", "10 tiers", True),
+        ("0/7: Search chests at Copperjack Mine or Amber Fields", "5 tiers", False),
+        ("Find the lost bell of the Sunken Chapel", "bp_spray_last_light", True),
+        ("0/2: Eliminate opponents at Hearthstone Village", "5 tiers", False),
+        ("0/300: Deal damage with a heavy sniper", "bp_wrap_last_light", False),
+        ("Visit Gale Point, Rune Circle and Lantern Row in one match", "10 tiers", False),
+    ]),
 ]
 
-_SERVER_BP_SECTION = ("Week 9", "Glider: Storm Skald Wings", [
+# A bonus week that only the server's newer copy has.
+_SERVER_BP_SECTION = ("Bonus Week", "Wrap: Gale Glass", [
     ("0/4: Eliminate opponents with a lever rifle", "5 tiers", False),
-    ("Ring the bell at Ravenrock Keep", "bp_glider_storm_skald_wings", True),
-    ("0/3: Search chests in the Northern Skerries", "5 tiers", False),
+    ("Stand in the middle of Tidebreak Crater", "bp_wrap_gale_glass", True),
+    ("0/3: Search chests in Ironbark Lumberyard", "5 tiers", False),
 ])
+
+
+def guide_address(section_name):
+    return "%s/guides/season-%d/%s.png" % (CDN_BASE, SEASON, slug(section_name))
+
+
+def guide_spots(section, places):
+    """Where a section's challenges happen: one numbered spot per place a challenge names."""
+    spots = []
+    for i, challenge in enumerate(section["challenges"]):
+        for name, (x, y) in places.items():
+            if name in challenge["description"]:
+                spots.append({"n": i + 1, "x": x, "y": y, "place": name})
+    return spots
 
 
 def _bp_section(entry):
     name, reward, challenges = entry
-    guide = "%s/guides/season-%d/%s.png" % (CDN_BASE, SEASON, slug(name))
+    guide = guide_address(name)
     return {
         "name": name,
         "guide": guide,
@@ -191,56 +224,77 @@ def build_server_bp():
     return data
 
 
-LOCATIONS = [
-    "Gullwing Harbor", "Saltmarsh Mills", "Frostvein Quarry", "Ravenrock Keep", "Driftwood Docks",
-    "Thornwood", "Cinder Hollow", "Northern Skerries", "Lantern Row", "Mossy Mire", "Old Lighthouse",
-    "Brinewater Bay", "Kelp Forest Cove", "Hearthstone Village", "Rune Circle", "Sunken Chapel",
-    "Gale Point", "Copperjack Mine", "Puffin Rock", "Amber Fields", "Ironbark Lumberyard", "Stormwatch Tower",
-]
-
-# Centres of the named places in map pixels (0..2048, from the lower-left corner).
-_LOCATION_CENTRES = {
-    "Gullwing Harbor": (1520, 610), "Saltmarsh Mills": (1180, 420), "Frostvein Quarry": (520, 1620),
-    "Ravenrock Keep": (880, 1180), "Driftwood Docks": (1760, 1040), "Thornwood": (420, 920),
-    "Cinder Hollow": (1240, 1500), "Northern Skerries": (1020, 1900), "Lantern Row": (1350, 880),
-    "Mossy Mire": (640, 520), "Old Lighthouse": (1880, 1660), "Brinewater Bay": (1600, 250),
-}
+LOCATIONS = list(island.PLACES)
 
 
-def build_map_markers():
+def _map_markers(server=False):
+    """The marker layers of the map. Most markers gather around the named places, the way loot
+    does in the game; the rest lie anywhere on land. Four layers can be ticked off as taken."""
+    data = island.layout(server)
     r = rng("map-markers")
+    named = island.places(server)
 
-    def scatter(count, spread):
+    def scatter(count, spread, topic):
         coords = []
-        for place, (x, y) in _LOCATION_CENTRES.items():
-            for _ in range(count):
-                coords.append({"lat": max(8, min(2040, x + r.randint(-spread, spread))),
-                               "lng": max(8, min(2040, y + r.randint(-spread, spread)))})
+        for place, (x, y) in named.items():
+            placed = 0
+            while placed < count:
+                p = (x + r.randint(-spread, spread), y + r.randint(-spread, spread))
+                if island.on_land(p, data):
+                    coords.append({"lat": p[0], "lng": p[1]})
+                    placed += 1
         return coords
 
-    def wild(count):
-        return [{"lat": r.randint(60, 1990), "lng": r.randint(60, 1990)} for _ in range(count)]
+    def wild(count, topic):
+        return [{"lat": x, "lng": y} for x, y in island.random_land_points(count, "map-" + topic, data)]
 
-    chests = scatter(4, 70)
+    def fishing():
+        coords = []
+        for lake in data["lakes"]:
+            for x, y in lake[::7]:
+                coords.append({"lat": x, "lng": y})
+        cx, cy = island.CENTRE
+        for x, y in data["coast"][::12]:
+            d = math.hypot(x - cx, y - cy) or 1
+            coords.append({"lat": round(x + (x - cx) / d * 24), "lng": round(y + (y - cy) / d * 24)})
+        return coords
+
+    chests = scatter(7, 80, "chests") + wild(40, "chests")
+    # Fractional coordinates exist in the game's data too; a few keep the consume keys honest.
+    for i in range(0, len(chests), 37):
+        chests[i] = {"lat": chests[i]["lat"] + 0.5, "lng": chests[i]["lng"] + 0.25}
     return [
         {"markerName": "Chests", "icon": "chest", "consumeKey": "MAP_S7_CHEST_",
-         "markers": [{"icon": "chest", "coords": chests[::2]},
-                     {"icon": "chest-rare", "coords": chests[1::2]}]},
+         "markers": [{"icon": "chest", "coords": chests[::3] + chests[1::3]},
+                     {"icon": "chest-rare", "coords": chests[2::3]}]},
         {"markerName": "Ammo Boxes", "icon": "ammo-box", "consumeKey": "MAP_S7_AMMO_",
-         "markers": [{"icon": "ammo-box", "coords": scatter(2, 90)}]},
+         "markers": [{"icon": "ammo-box", "coords": scatter(4, 100, "ammo")}]},
         {"markerName": "Rune Stones", "icon": "rune-stone", "consumeKey": "MAP_S7_RUNE_",
-         "markers": [{"icon": "rune-stone", "coords": wild(10)}]},
+         "markers": [{"icon": "rune-stone", "coords": wild(30, "runes")}]},
+        {"markerName": "Llama Caches", "icon": "llama-cache", "consumeKey": "MAP_S7_LLAMA_",
+         "markers": [{"icon": "llama-cache", "coords": wild(12, "llamas")}]},
         {"markerName": "Vending Lanterns", "icon": "vending-lantern", "consumeKey": "",
-         "markers": [{"icon": "vending-lantern", "coords": scatter(1, 40)[:9]}]},
+         "markers": [{"icon": "vending-lantern", "coords": scatter(1, 50, "vending")}]},
+        {"markerName": "Campfires", "icon": "campfire-spot", "consumeKey": "",
+         "markers": [{"icon": "campfire-spot", "coords": wild(24, "campfires")}]},
         {"markerName": "Fishing Spots", "icon": "fishing-spot", "consumeKey": "",
-         "markers": [{"icon": "fishing-spot", "coords": wild(14)}]},
+         "markers": [{"icon": "fishing-spot", "coords": fishing()}]},
         {"markerName": "Rift Gates", "icon": "rift-gate", "consumeKey": "",
-         "markers": [{"icon": "rift-gate", "coords": wild(6)}]},
+         "markers": [{"icon": "rift-gate", "coords": wild(8, "rifts")}]},
     ]
 
 
+def build_map_markers():
+    return _map_markers()
+
+
+def build_server_map_markers():
+    """The newer marker set that goes with the newer map: its new place gets its loot too."""
+    return _map_markers(server=True)
+
+
 def build_trackables():
-    places = list(_LOCATION_CENTRES)
+    places = list(island.PLACES)
     lanterns = [{
         "id": "lantern%02d" % (i + 1),
         "title": "Hidden Lantern #%d" % (i + 1),

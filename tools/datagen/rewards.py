@@ -36,6 +36,19 @@ def _cb_regular(level, tier):
     return element % (10 * n), "Perk Materials"
 
 
+def _cb_quarter(level, tier):
+    """Levels 25, 75, 125...: mostly lead manuals, between them the rarer packs and a banner that
+    has no reward icon of its own."""
+    kind = (level // 50) % 5
+    if kind == 1:
+        return "Trap Pack (%d Schematics)" % (1 + tier), "Pack"
+    if kind == 3:
+        return "Weapon Upgrade Kit x%d" % tier, "Upgrade"
+    if kind == 4:
+        return "Banner: Collector's Crest %d" % tier, "Banner"
+    return "Lead Manual: %s Lead Survivor" % ["Rare", "Epic", "Epic", "Legendary", "Legendary"][tier - 1], "Manual"
+
+
 def build_cb_rewards(heroes, weapons, traps, defenders):
     legendary_heroes = [h["name"] + " (" + h["cls"] + ")" for h in heroes["heroes"]
                         if 4 in h["rarities"] and not h["unique"]]
@@ -68,14 +81,16 @@ def build_cb_rewards(heroes, weapons, traps, defenders):
             else:
                 reward, rtype = "%d vBucks" % (50 * tier), "Currency"
         elif level % 25 == 0:
-            reward, rtype = "Lead Manual: %s Lead Survivor" % ["Rare", "Epic", "Epic", "Legendary", "Legendary"][tier - 1], "Manual"
+            reward, rtype = _cb_quarter(level, tier)
         else:
             reward, rtype = _cb_regular(level, tier)
         records.append({"reward": reward, "rewardType": rtype, "level": level})
     return records
 
 
-def _daily(day, heroes, weapons):
+def _daily(day, heroes, weapons, legendary_heroes):
+    """One login day. Days 7, 14... give vBucks and every 28th day a hero or a schematic; the other
+    six days of a week rotate through pools, so the year covers every kind of login reward."""
     week = (day - 1) // 7
     d = (day - 1) % 7 + 1
     if day % 28 == 0:
@@ -85,18 +100,25 @@ def _daily(day, heroes, weapons):
         return "Schematic: " + weapons[month % len(weapons)]
     if d == 7:
         return "%d vBucks" % (50 if week % 2 == 0 else 80)
-    return [
-        "%d Gold" % (100 + 50 * (week % 4)),
-        "Upgrade Llama",
-        "Team XP Boost x%d" % (1 + week % 3),
-        "Storm Shard x%d" % (4 + week % 5),
-        "XP Boost x%d" % (2 + week % 3),
-        ["People Manual", "Epic Trap: Floor Caltrops", "Epic Pistol Schematic",
-         "Survivor (Epic)", "Defender: Epic Assault Defender"][week % 5],
-    ][d - 1]
+    pools = [
+        ["%d Gold" % (100 + 50 * (week % 4)), "Survivor XP x%d" % (1000 + 250 * (week % 4)),
+         "Hero XP x%d" % (1000 + 250 * (week % 4)), "Schematic XP x%d" % (1000 + 250 * (week % 4))],
+        ["Upgrade Llama", "Upgrade Llama", "Skill Points x%d" % (1 + week % 3),
+         "Legendary Hero: " + legendary_heroes[week % len(legendary_heroes)]],
+        ["Team XP Boost x%d" % (1 + week % 3), "XP Boost x%d" % (2 + week % 3)],
+        ["Storm Shard x%d" % (4 + week % 5), "Eye of the Storm x%d" % (2 + week % 3),
+         "Pure Drop of Rain x%d" % (2 + week % 3), "Lightning in a Bottle x%d" % (2 + week % 3)],
+        ["Traps Pack", "Weapons Pack", "Trap: Epic Floor Caltrops", "Weapon Designs x%d" % (1 + week % 2),
+         "Banner: Daily Devotion"],
+        ["People Manual", "Rare Pistol: Harbour Handcannon", "Survivor (Epic)",
+         "Defender: Epic Assault Defender", "Recruit People x%d" % (2 + week % 3)],
+    ]
+    pool = pools[d - 1]
+    return pool[(week // (1 if d == 3 else 2)) % len(pool)]
 
 
 def build_daily_rewards(heroes, weapons):
     hero_names = [h["name"] for h in heroes["heroes"] if not h["unique"]]
+    legendary = [h["name"] + " (" + h["cls"] + ")" for h in heroes["heroes"] if 4 in h["rarities"] and not h["unique"]]
     weapon_names = [w["name"] for w in weapons if w["rarity"] in ("Epic", "Legendary") and not w["unique"]]
-    return [{"reward": _daily(day, hero_names, weapon_names), "day": day} for day in range(1, DAILY_DAYS + 1)]
+    return [{"reward": _daily(day, hero_names, weapon_names, legendary), "day": day} for day in range(1, DAILY_DAYS + 1)]

@@ -8,17 +8,17 @@ from common import clean_name, rng, video_id
 # set name -> the cosmetic types whose items it covers (the app maps "umbrella" to "glider" and "pet"
 # to "backpack"; "other" serves every type as the fallback list)
 VIDEO_SETS = {
-    "backbling-yt": ("backpack", ["backpack", "pet"], 15),
-    "glider-yt": ("glider", ["glider", "umbrella"], 12),
+    "backbling-yt": ("backpack", ["backpack", "pet"], 26),
+    "glider-yt": ("glider", ["glider", "umbrella"], 20),
     "leaks-yt": ("leaks", None, 0),
-    "outfit-yt": ("outfit", ["outfit"], 26),
-    "pickaxe-yt": ("pickaxe", ["pickaxe"], 14),
-    "trail-yt": ("skydive", ["skydive"], 8),
-    "wrap-yt": ("wrap", ["wrap"], 8),
-    "music-yt": ("music", ["music"], 8),
+    "outfit-yt": ("outfit", ["outfit"], 46),
+    "pickaxe-yt": ("pickaxe", ["pickaxe"], 24),
+    "trail-yt": ("skydive", ["skydive"], 10),
+    "wrap-yt": ("wrap", ["wrap"], 14),
+    "music-yt": ("music", ["music"], 10),
     "other-yt": ("other", ["toy", "emoji", "loading", "bundle", "lego-outfit", "guitar", "drums",
-                           "jam-tracks", "car-body", "spray"], 12),
-    "showcase-yt": ("showcase", ["outfit"], 10),
+                           "jam-tracks", "car-body", "spray"], 24),
+    "showcase-yt": ("showcase", ["outfit"], 18),
 }
 
 VIDEO_TITLES = ["Showcase", "In-game gameplay", "All styles", "With music", "Close-up", "Slow motion"]
@@ -41,7 +41,7 @@ def build_emote_videos(catalogue):
     emotes = [c for c in catalogue if c["type"] == "emote"]
     shown = {clean_name(c["name"]): c["name"] for c in emotes}
     records = []
-    for name in _pick(emotes, 22, r):
+    for name in _pick(emotes, 30, r):
         n = r.choice([1, 1, 2, 3])
         vids = [{"title": "%s - %s" % (shown[name], VIDEO_TITLES[i]), "ytid": video_id("emote", name, str(i))}
                 for i in range(n)]

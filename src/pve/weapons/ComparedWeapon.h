@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QObject>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
@@ -15,6 +16,8 @@ class RarityPalette;
 /// picture, its ingredients and, for ranged weapons, its ammunition.
 class ComparedWeapon : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The weapons wiring makes it")
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
     Q_PROPERTY(QString name READ name NOTIFY changed)
     Q_PROPERTY(QString rarity READ rarity NOTIFY changed)

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
@@ -12,6 +13,8 @@ class PrefStore;
 /// being killed right after, and the row reads both keys again whenever it is asked to.
 class GearFlags : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The weapons wiring makes it")
     Q_PROPERTY(bool owned READ owned NOTIFY flagsChanged)
     Q_PROPERTY(bool booked READ booked NOTIFY flagsChanged)
 public:

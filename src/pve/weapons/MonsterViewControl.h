@@ -3,6 +3,7 @@
 #include "app/widgets/TitledTextViewControl.h"
 
 #include <QSize>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
@@ -12,6 +13,8 @@ class GearPictures;
 /// and sizes its description box by the text's length and lines.
 class MonsterViewControl : public TitledTextViewControl {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The weapons wiring makes it")
     Q_PROPERTY(QString image READ image NOTIFY currentChanged)
     Q_PROPERTY(QSize imageSize READ imageSize NOTIFY currentChanged)
     Q_PROPERTY(QSize frameSize READ frameSize NOTIFY currentChanged)

@@ -4,6 +4,7 @@
 #include "pve/weapons/Records.h"
 
 #include <QColor>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
@@ -13,6 +14,8 @@ class RarityPalette;
 /// its owned and booked ticks for that rarity.
 class MyTrapScript : public GearFlags {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The weapons wiring makes it")
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(int rarity READ rarity CONSTANT)
     Q_PROPERTY(QString rarityName READ rarityName CONSTANT)

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 namespace lantern {
@@ -21,6 +22,8 @@ class RarityPalette;
 /// list again.
 class MyTrapsListScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The weapons wiring makes it")
     Q_PROPERTY(QString title READ title NOTIFY rowsChanged)
     Q_PROPERTY(QList<QObject*> rows READ rows NOTIFY rowsChanged)
     Q_PROPERTY(double contentHeight READ contentHeight NOTIFY rowsChanged)

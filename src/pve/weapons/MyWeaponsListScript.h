@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 namespace lantern {
@@ -18,6 +19,8 @@ class RarityPalette;
 /// with its owned and booked ticks. Built on the first opening after each catalogue load.
 class MyWeaponsListScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The weapons wiring makes it")
     Q_PROPERTY(QStringList categoryOptions READ categoryOptions NOTIFY categoriesChanged)
     Q_PROPERTY(int categoryIndex READ categoryIndex NOTIFY groupsChanged)
     Q_PROPERTY(QList<QObject*> groups READ groups NOTIFY groupsChanged)

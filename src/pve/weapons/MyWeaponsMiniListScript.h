@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 namespace lantern {
@@ -18,6 +19,8 @@ class RarityPalette;
 /// missing weapons), one row per weapon that can be booked, each with its page line.
 class MyWeaponsMiniListScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The weapons wiring makes it")
     Q_PROPERTY(QString title READ title NOTIFY rowsChanged)
     Q_PROPERTY(QList<QObject*> rows READ rows NOTIFY rowsChanged)
     Q_PROPERTY(double contentHeight READ contentHeight NOTIFY rowsChanged)

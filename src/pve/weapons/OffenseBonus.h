@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace lantern {
@@ -13,6 +14,8 @@ class PrefStore;
 /// survives the app being killed right after.
 class OffenseBonus : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The weapons wiring makes it")
     /// What the offense field shows.
     Q_PROPERTY(QString text READ text NOTIFY changed)
     Q_PROPERTY(int offense READ offense NOTIFY changed)

@@ -6,12 +6,12 @@ namespace lantern {
 
 QColor SharedRarityPalette::colorFor(const QString& rarityName) const
 {
-    return ColorResolveScript::getColorForRarity(rarityName);
+    return m_colors.getColorForRarity(rarityName);
 }
 
 QColor SharedRarityPalette::colorFor(int rarity) const
 {
-    return ColorResolveScript::getColorForRarity(rarity);
+    return m_colors.getColorForRarity(rarity);
 }
 
 int SharedRarityPalette::intFor(const QString& rarityName) const

@@ -22,12 +22,12 @@ QString SpriteResolverPictures::itemType(const QString& category) const
 
 QString SpriteResolverPictures::trapIcon(const QString& img) const
 {
-    return SpriteResolver::GetTrapIconSource(img);
+    return m_sprites.GetTrapIconSource(img);
 }
 
 PictureRef SpriteResolverPictures::monsterIcon(const QString& name) const
 {
-    return { SpriteResolver::GetMonsterIconSource(name), SpriteResolver::GetMonsterIcon(name).size() };
+    return { m_sprites.GetMonsterIconSource(name), m_sprites.GetMonsterIcon(name).size() };
 }
 
 } // namespace lantern

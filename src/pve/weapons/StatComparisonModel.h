@@ -3,6 +3,7 @@
 #include "pve/weapons/WeaponStatRow.h"
 
 #include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 namespace lantern {
@@ -10,6 +11,8 @@ namespace lantern {
 /// The stat rows of a weapon comparison as the view lists them.
 class StatComparisonModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The weapons wiring makes it")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Role {

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
@@ -19,6 +20,8 @@ class RarityPalette;
 /// exists, and for the selected rarity its stats text and ingredients.
 class TrapInfoPanelScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The weapons wiring makes it")
     Q_PROPERTY(QString title READ title NOTIFY trapChanged)
     Q_PROPERTY(QString description READ description NOTIFY trapChanged)
     Q_PROPERTY(QString icon READ icon NOTIFY trapChanged)

@@ -3,6 +3,7 @@
 #include "pve/weapons/Records.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
@@ -13,6 +14,8 @@ class TrapInfoPanelScript;
 /// detail panel.
 class TrapInfoScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The weapons wiring makes it")
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString description READ description CONSTANT)
     Q_PROPERTY(QString icon READ icon CONSTANT)

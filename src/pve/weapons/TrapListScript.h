@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 namespace lantern {
@@ -18,6 +19,8 @@ class TrapInfoPanelScript;
 /// wall, ceiling or floor traps. Built on the first opening after each catalogue load.
 class TrapListScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The weapons wiring makes it")
     Q_PROPERTY(QList<QObject*> rows READ rows NOTIFY rowsChanged)
     Q_PROPERTY(double contentHeight READ contentHeight NOTIFY rowsChanged)
     Q_PROPERTY(QStringList typeOptions READ typeOptions CONSTANT)

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <array>
 #include <optional>
 
@@ -15,6 +16,8 @@ class RarityPalette;
 /// current level to the target level, and what recycling it at the current level gives back.
 class UpgradeCalcScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The weapons wiring makes it")
     Q_PROPERTY(QVariantList rarityBoxes READ rarityBoxes NOTIFY changed)
     Q_PROPERTY(int rarityIndex READ rarityIndex NOTIFY changed)
     Q_PROPERTY(QString currentLevel READ currentLevel NOTIFY changed)

@@ -4,6 +4,7 @@
 #include "pve/weapons/Records.h"
 
 #include <QColor>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
@@ -13,6 +14,8 @@ class RarityPalette;
 /// owned toggle and, unless the weapon is unique, a booked toggle.
 class WeaponBookScript : public GearFlags {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The weapons wiring makes it")
     /// The name, with the collection-book page on a second line in small black type when asked for.
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(QString weaponName READ weaponName CONSTANT)

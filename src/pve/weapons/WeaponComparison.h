@@ -2,16 +2,17 @@
 
 #include "pve/weapons/ComparedWeapon.h"
 #include "pve/weapons/NumberText.h"
+#include "pve/weapons/OffenseBonus.h"
 #include "pve/weapons/Records.h"
 #include "pve/weapons/StatComparisonModel.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace lantern {
 
 class GearPictures;
-class OffenseBonus;
 class RarityPalette;
 
 /// A side-by-side comparison of two weapons: the left weapon `w1`, the right weapon `w2`, and
@@ -20,10 +21,12 @@ class RarityPalette;
 /// The ranged and the melee comparison differ only in their rows.
 class WeaponComparison : public QObject {
     Q_OBJECT
-    Q_PROPERTY(ComparedWeapon* left READ left CONSTANT)
-    Q_PROPERTY(ComparedWeapon* right READ right CONSTANT)
-    Q_PROPERTY(StatComparisonModel* rows READ rows CONSTANT)
-    Q_PROPERTY(OffenseBonus* offense READ offense CONSTANT)
+    QML_ELEMENT
+    QML_UNCREATABLE("The weapons wiring makes it")
+    Q_PROPERTY(lantern::ComparedWeapon* left READ left CONSTANT)
+    Q_PROPERTY(lantern::ComparedWeapon* right READ right CONSTANT)
+    Q_PROPERTY(lantern::StatComparisonModel* rows READ rows CONSTANT)
+    Q_PROPERTY(lantern::OffenseBonus* offense READ offense CONSTANT)
     Q_PROPERTY(bool ranged READ ranged CONSTANT)
     /// Both sides are set and the rows show them.
     Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 namespace lantern {
@@ -15,6 +16,8 @@ class RarityPalette;
 /// without the page line, since the group's title already says it.
 class WeaponGroupScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The weapons wiring makes it")
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QList<QObject*> rows READ rows CONSTANT)
     Q_PROPERTY(double height READ height CONSTANT)

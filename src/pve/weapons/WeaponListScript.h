@@ -5,6 +5,7 @@
 #include "pve/weapons/WeaponPickerScript.h"
 
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 namespace lantern {
@@ -16,7 +17,9 @@ class Panel;
 /// pickers (sorted categories, searches "r1" and "r2"); the melee pickers are built alongside.
 class WeaponListScript final : public WeaponPickerScript {
     Q_OBJECT
-    Q_PROPERTY(MeleeWeaponListScript* melee READ melee CONSTANT)
+    QML_ELEMENT
+    QML_UNCREATABLE("The weapons wiring makes it")
+    Q_PROPERTY(lantern::MeleeWeaponListScript* melee READ melee CONSTANT)
     Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged)
 public:
     WeaponListScript(

@@ -2,24 +2,26 @@
 
 #include "app/widgets/AutoCompleteInterface.h"
 #include "pve/weapons/WeaponCatalogueIndex.h"
+#include "pve/weapons/WeaponComparison.h"
 #include "pve/weapons/WeaponPickerSide.h"
 
 #include <QObject>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
-
-class WeaponComparison;
 
 /// The pickers of one comparison view: both sides' drop-downs and name searches over one
 /// catalogue, switched together between drop-downs and search. The ranged and the melee view
 /// each have one; they differ in the order of their categories and the ids of their searches.
 class WeaponPickerScript : public QObject, public AutoCompleteInterface {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The weapons wiring makes it")
     Q_PROPERTY(QStringList categoryOptions READ categoryOptions NOTIFY categoriesChanged)
-    Q_PROPERTY(WeaponPickerSide* side1 READ side1 CONSTANT)
-    Q_PROPERTY(WeaponPickerSide* side2 READ side2 CONSTANT)
-    Q_PROPERTY(WeaponComparison* comparison READ comparison CONSTANT)
+    Q_PROPERTY(lantern::WeaponPickerSide* side1 READ side1 CONSTANT)
+    Q_PROPERTY(lantern::WeaponPickerSide* side2 READ side2 CONSTANT)
+    Q_PROPERTY(lantern::WeaponComparison* comparison READ comparison CONSTANT)
     /// Drop-downs shown (true) or search fields shown (false).
     Q_PROPERTY(bool dropDowns READ dropDowns NOTIFY selectorChanged)
     /// Where the results start below the header, in layout units.

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "app/widgets/AutoCompleteScript.h"
 #include "pve/weapons/Records.h"
 
 #include <QObject>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 
 namespace lantern {
 
-class AutoCompleteScript;
 class WeaponCatalogueIndex;
 
 /// The pickers of one side of a comparison: three cascading drop-downs (category, type, weapon)
@@ -16,12 +17,14 @@ class WeaponCatalogueIndex;
 /// fills the weapons and picks the first; picking a weapon hands it to the comparison.
 class WeaponPickerSide : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The weapons wiring makes it")
     Q_PROPERTY(QStringList typeOptions READ typeOptions NOTIFY optionsChanged)
     Q_PROPERTY(QStringList weaponOptions READ weaponOptions NOTIFY optionsChanged)
     Q_PROPERTY(int categoryIndex READ categoryIndex NOTIFY optionsChanged)
     Q_PROPERTY(int typeIndex READ typeIndex NOTIFY optionsChanged)
     Q_PROPERTY(int weaponIndex READ weaponIndex NOTIFY optionsChanged)
-    Q_PROPERTY(AutoCompleteScript* search READ search CONSTANT)
+    Q_PROPERTY(lantern::AutoCompleteScript* search READ search CONSTANT)
 public:
     using Pick = std::function<void(const STWWeapon*)>;
 

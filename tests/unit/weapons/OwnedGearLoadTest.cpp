@@ -4,6 +4,7 @@
 #include "pve/weapons/MyWeaponsListScript.h"
 #include "pve/weapons/WeaponBookScript.h"
 #include "pve/weapons/WeaponGroupScript.h"
+#include "pve/weapons/WeaponsDataSets.h"
 #include "unit/data/DataStoreFixture.h"
 #include "unit/weapons/GearTestSupport.h"
 
@@ -20,16 +21,16 @@ protected:
     {
         store->onList<STWWeapon>(
             QStringLiteral("stw_weapons"), [this](const std::vector<STWWeapon>& list) { weapons.initList(list); },
-            QString::fromLatin1(DataControlScript::kMyWeaponsList));
+            QString::fromLatin1(WeaponsDataSets::kMyWeaponsList));
         store->onList<TrapInformation>(
             QStringLiteral("traps"), [this](const std::vector<TrapInformation>& list) { traps.initList(list); },
-            QString::fromLatin1(DataControlScript::kMyTrapsList));
+            QString::fromLatin1(WeaponsDataSets::kMyTrapsList));
         // As the updates wiring sets it: the migration alone.
         store->setMigration([this] { migration.migrate(); });
         // The step after the migration hands the owned-trap list its traps once more and lets
         // an owned-weapon list already on screen read the moved ticks.
-        store->onStep(QString::fromLatin1(DataControlScript::kStepTrapsAgain), [this] {
-            traps.initList(store->getTraps());
+        store->onStep(QString::fromLatin1(DataControlScript::kStepMigrated), [this] {
+            traps.initList(WeaponsDataSets::getTraps(*store));
             weapons.refreshFlags();
         });
     }

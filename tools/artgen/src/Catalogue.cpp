@@ -50,7 +50,13 @@ namespace {
                     out.problems.push_back("manifest entry skipped, not a plain name: " + folder + item.name);
                     continue;
                 }
-                if (entry.value("serverOnly").toBool()) {
+                if (folderParts.first() == "cdn") {
+                    // Remote pictures that the data names by address (guides, the newer map,
+                    // news thumbnails): the content tree's stand-in for the picture host.
+                    item.target = Target::Cdn;
+                    item.relativePath = folderParts.mid(1);
+                    item.relativePath.push_back(file);
+                } else if (entry.value("serverOnly").toBool()) {
                     item.target = Target::ServerIcon;
                     item.relativePath = { file };
                 } else {

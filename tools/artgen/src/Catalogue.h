@@ -27,7 +27,8 @@ struct Item {
     /// The folder, or "cdn/<type>/<variant>" for a cosmetic picture: what `--only` matches.
     [[nodiscard]] QString label() const
     {
-        return target == Target::Cdn ? folder + "/" + hint("type") + "/" + hint("variant") : folder;
+        return target == Target::Cdn && kind == "cosmetic" ? folder + "/" + hint("type") + "/" + hint("variant")
+                                                           : folder;
     }
 };
 

@@ -15,7 +15,7 @@ enum class FeedCopy { Primary, Backup };
 /// the "missionicons" data set; the last one has an icon only in the server's newer copy of that
 /// set, so a client shows it with an icon only once the update has arrived. Every feed holds
 /// every name.
-inline constexpr std::array<std::string_view, 13> kMissionTypes{
+inline constexpr std::array<std::string_view, 13> kMissionTypes {
     "Ride the Lightning",
     "Retrieve the Data",
     "Fight the Storm",
@@ -41,8 +41,5 @@ inline constexpr std::string_view kGroupSuffix = " (group)";
 
 /// Builds the daily-llama document; the offer changes with the UTC day and ends at its midnight.
 [[nodiscard]] std::string dailyLlamaJson(std::chrono::system_clock::time_point now);
-
-/// "YYYY-MM-DDTHH:MM:SSZ" in UTC, the date-time form of both documents.
-[[nodiscard]] std::string isoUtc(std::chrono::system_clock::time_point when);
 
 } // namespace lantern::contentserver

@@ -1,12 +1,13 @@
 #include "ContentServer.h"
+
+#include "ServerFixture.h"
 #include "TestSupport.h"
 
+#include <future>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <nlohmann/json.hpp>
-
-#include <future>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -16,17 +17,17 @@ using lantern::contentserver::ContentServerOptions;
 using lantern::contentserver::FailureRule;
 using lantern::contentserver::test::parseIsoUtc;
 using lantern::contentserver::test::rawGet;
-using lantern::contentserver::test::TempDir;
+using lantern::contentserver::test::kWaitLimit;
+using lantern::contentserver::test::ServerFixture;
 
 namespace {
 
 constexpr std::string_view kSecret = "TOP-SECRET outside the content tree";
 constexpr std::string_view kMaster = R"({"files": []})";
-constexpr auto kWaitLimit = 10s; // only reached when something is broken
 
 /// A content tree inside a temporary folder that also holds a file beside the tree, and links
 /// that lead out of the tree and within it.
-class ContentServerTest : public ::testing::Test {
+class ContentServerTest : public ServerFixture {
 protected:
     ContentServerTest()
     {
@@ -34,7 +35,7 @@ protected:
         dir.write("content/app-data/prod/master.json", kMaster);
         dir.write("content/app-data/prod/latestpatch", "Version 1.1.0 notes");
         dir.write("content/app-data/.hidden.json", "{}");
-        dir.write("content/shop/api/shop", "reserved");
+        dir.write("content/shop/api/other", "reserved");
         dir.write("content/web/index.html", "reserved");
         fs::create_directory_symlink(dir.path(), root() / "link-out");
         fs::create_symlink(dir.path() / "secret.txt", root() / "secret-link.txt");
@@ -44,33 +45,16 @@ protected:
     [[nodiscard]] fs::path root() const { return dir.path() / "content"; }
 
     /// Starts a server on the tree; `configure` may set switches and hooks first.
-    template <typename Configure = void (*)(ContentServerOptions &)>
-    ContentServer &startServer(Configure configure = [](ContentServerOptions &) {})
+    ContentServer& startServer(const std::function<void(ContentServerOptions&)>& configure = {})
     {
-        ContentServerOptions options;
-        options.contentRoot = root();
-        configure(options);
-        server = std::make_unique<ContentServer>(std::move(options));
-        port = server->start();
-        return *server;
+        return start(configure);
     }
 
-    [[nodiscard]] httplib::Client client() const
-    {
-        httplib::Client c("127.0.0.1", port);
-        c.set_read_timeout(kWaitLimit);
-        return c;
-    }
-
-    [[nodiscard]] int statusOf(const std::string &path) const
+    [[nodiscard]] int statusOf(const std::string& path) const
     {
         const auto res = client().Get(path.c_str());
         return res ? res->status : 0;
     }
-
-    TempDir dir;
-    std::unique_ptr<ContentServer> server;
-    int port = 0;
 };
 
 TEST_F(ContentServerTest, ServesAFileWithItsContentType)
@@ -91,8 +75,8 @@ TEST_F(ContentServerTest, ServesAFileWithItsContentType)
 TEST_F(ContentServerTest, IgnoresTheQuery)
 {
     startServer();
-    for (const char *target : {"/app-data/prod/master.json?t=638412345678901234",
-                               "/app-data/prod/master.json?tick=1", "/app-data/prod/master.json?t=1&x=%2e%2e"}) {
+    for (const char* target : { "/app-data/prod/master.json?t=638412345678901234", "/app-data/prod/master.json?tick=1",
+             "/app-data/prod/master.json?t=1&x=%2e%2e" }) {
         SCOPED_TRACE(target);
         const auto res = client().Get(target);
         ASSERT_TRUE(res);
@@ -104,8 +88,8 @@ TEST_F(ContentServerTest, IgnoresTheQuery)
 TEST_F(ContentServerTest, UnknownFoldersAndReservedServicesAnswer404)
 {
     startServer();
-    for (const char *path : {"/app-data/prod/nothing.json", "/app-data/prod", "/", "/shop/api/shop",
-                             "/web/index.html"}) {
+    for (const char* path :
+        { "/app-data/prod/nothing.json", "/app-data/prod", "/", "/shop/api/other", "/web/index.html" }) {
         SCOPED_TRACE(path);
         EXPECT_EQ(statusOf(path), 404);
     }
@@ -120,30 +104,19 @@ TEST_F(ContentServerTest, ServesNothingOutsideTheTree)
 {
     startServer();
     const std::string absoluteSecret = (dir.path() / "secret.txt").string();
-    const std::vector<RefusalCase> cases{
-        {"/../secret.txt", 400},
-        {"/app-data/../../secret.txt", 400},
-        {"/app-data/prod/../../../secret.txt?t=1", 400},
-        {"/%2e%2e/secret.txt", 400},
-        {"/%2E%2E%2Fsecret.txt", 400},
-        {"/app-data/prod/..%2f..%2f..%2fsecret.txt", 400},
-        {"/..%5csecret.txt", 400},
-        {"/app-data\\..\\..\\secret.txt", 400},
-        {"../secret.txt", 400},
-        {"/" + absoluteSecret, 400},
-        {"/%2F" + absoluteSecret.substr(1), 400},
-        {"/C:/secret.txt", 400},
-        {"/secret.txt%00.json", 400},
-        {"/app-data/prod/master.json%0a", 400},
-        {"/app-data//prod/master.json", 400},
-        {"/app-data/./prod/master.json", 400},
-        {"/app-data/.hidden.json", 400},
-        {"/%252e%252e/secret.txt", 404}, // decoded once only: a plain, absent name
-        {"/link-out/secret.txt", 403},
-        {"/secret-link.txt", 403},
-        {"/alias.json", 200}, // a link that stays inside is served
+    const std::vector<RefusalCase> cases {
+        { "/../secret.txt", 400 }, { "/app-data/../../secret.txt", 400 },
+        { "/app-data/prod/../../../secret.txt?t=1", 400 }, { "/%2e%2e/secret.txt", 400 },
+        { "/%2E%2E%2Fsecret.txt", 400 }, { "/app-data/prod/..%2f..%2f..%2fsecret.txt", 400 },
+        { "/..%5csecret.txt", 400 }, { "/app-data\\..\\..\\secret.txt", 400 }, { "../secret.txt", 400 },
+        { "/" + absoluteSecret, 400 }, { "/%2F" + absoluteSecret.substr(1), 400 }, { "/C:/secret.txt", 400 },
+        { "/secret.txt%00.json", 400 }, { "/app-data/prod/master.json%0a", 400 },
+        { "/app-data//prod/master.json", 400 }, { "/app-data/./prod/master.json", 400 },
+        { "/app-data/.hidden.json", 400 }, { "/%252e%252e/secret.txt", 404 }, // decoded once only: a plain, absent name
+        { "/link-out/secret.txt", 403 }, { "/secret-link.txt", 403 },
+        { "/alias.json", 200 }, // a link that stays inside is served
     };
-    for (const RefusalCase &c : cases) {
+    for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.target);
         const auto res = rawGet(port, c.target);
         EXPECT_EQ(res.status, c.status);
@@ -153,14 +126,14 @@ TEST_F(ContentServerTest, ServesNothingOutsideTheTree)
 
 TEST_F(ContentServerTest, FailureSwitchAnswersWithItsStatusOnThatPathOnly)
 {
-    startServer([](auto &o) { o.failures["/app-data/prod/master.json"] = FailureRule{503}; });
+    startServer([](auto& o) { o.failures["/app-data/prod/master.json"] = FailureRule { 503 }; });
     EXPECT_EQ(statusOf("/app-data/prod/master.json?t=5"), 503);
     EXPECT_EQ(statusOf("/app-data/prod/latestpatch"), 200);
 }
 
 TEST_F(ContentServerTest, DelayedPathIsStillAnswered)
 {
-    startServer([](auto &o) { o.delays["app-data/prod/master.json"] = 20ms; });
+    startServer([](auto& o) { o.delays["app-data/prod/master.json"] = 20ms; });
     const auto res = client().Get("/app-data/prod/master.json");
     ASSERT_TRUE(res);
     EXPECT_EQ(res->status, 200);
@@ -169,7 +142,7 @@ TEST_F(ContentServerTest, DelayedPathIsStillAnswered)
 
 TEST_F(ContentServerTest, ClearingADelayReleasesTheRequestsItHolds)
 {
-    startServer([](auto &o) { o.delays["app-data/prod/master.json"] = std::chrono::hours(1); });
+    startServer([](auto& o) { o.delays["app-data/prod/master.json"] = std::chrono::hours(1); });
     auto pending = std::async(std::launch::async, [this] { return statusOf("/app-data/prod/master.json"); });
     ASSERT_TRUE(server->waitForHeldRequests(1, kWaitLimit));
     server->clear("/app-data/prod/master.json");
@@ -178,7 +151,7 @@ TEST_F(ContentServerTest, ClearingADelayReleasesTheRequestsItHolds)
 
 TEST_F(ContentServerTest, HangingPathHoldsTheRequestUntilTheControlEndpointClearsIt)
 {
-    startServer([](auto &o) { o.failures["app-data/prod/master.json"] = FailureRule::hanging(); });
+    startServer([](auto& o) { o.failures["app-data/prod/master.json"] = FailureRule::hanging(); });
     auto pending = std::async(std::launch::async, [this] { return statusOf("/app-data/prod/master.json"); });
     ASSERT_TRUE(server->waitForHeldRequests(1, kWaitLimit));
 
@@ -190,7 +163,7 @@ TEST_F(ContentServerTest, HangingPathHoldsTheRequestUntilTheControlEndpointClear
 
 TEST_F(ContentServerTest, StopReleasesAHangingRequest)
 {
-    startServer([](auto &o) { o.failures["app-data/prod/master.json"] = FailureRule::hanging(); });
+    startServer([](auto& o) { o.failures["app-data/prod/master.json"] = FailureRule::hanging(); });
     auto pending = std::async(std::launch::async, [this] { return statusOf("/app-data/prod/master.json"); });
     ASSERT_TRUE(server->waitForHeldRequests(1, kWaitLimit));
     server->stop();
@@ -201,7 +174,7 @@ TEST_F(ContentServerTest, ControlEndpointSwitchesFailuresAndDelaysAtRunTime)
 {
     startServer();
     auto control = client();
-    const auto post = [&](const char *target) {
+    const auto post = [&](const char* target) {
         const auto res = control.Post(target);
         return res ? res->status : 0;
     };
@@ -229,10 +202,10 @@ TEST_F(ContentServerTest, GeneratesTheMissionFeedItsBackupAndTheLlama)
     ASSERT_EQ(feed->status, 200);
     const auto doc = nlohmann::json::parse(feed->body);
     ASSERT_EQ(doc["zones"].size(), 5u);
-    for (const auto &zone : doc["zones"]) {
+    for (const auto& zone : doc["zones"]) {
         SCOPED_TRACE(zone["zoneName"].get<std::string>());
         EXPECT_FALSE(zone["specialMissions"].empty());
-        for (const auto &mission : zone["specialMissions"]) {
+        for (const auto& mission : zone["specialMissions"]) {
             const auto expires = parseIsoUtc(mission["expires"].get<std::string>());
             ASSERT_TRUE(expires);
             EXPECT_GT(*expires, now);
@@ -248,19 +221,19 @@ TEST_F(ContentServerTest, GeneratesTheMissionFeedItsBackupAndTheLlama)
     ASSERT_TRUE(llama);
     ASSERT_EQ(llama->status, 200);
     const auto offer = nlohmann::json::parse(llama->body);
-    for (const char *member : {"title", "description", "price", "daily_limit", "expires_at"})
+    for (const char* member : { "title", "description", "price", "daily_limit", "expires_at" })
         EXPECT_TRUE(offer[member].is_string()) << member;
 }
 
 TEST_F(ContentServerTest, ClockOffsetMovesTheGeneratedTimes)
 {
-    startServer([](auto &o) { o.clockOffset = std::chrono::hours(72); });
+    startServer([](auto& o) { o.clockOffset = std::chrono::hours(72); });
     const auto later = std::chrono::system_clock::now() + std::chrono::hours(72);
     const auto feed = client().Get("/app-data/prod/missiondata.json");
     ASSERT_TRUE(feed);
     const auto doc = nlohmann::json::parse(feed->body);
-    for (const auto &zone : doc["zones"])
-        for (const auto &mission : zone["specialMissions"])
+    for (const auto& zone : doc["zones"])
+        for (const auto& mission : zone["specialMissions"])
             EXPECT_GT(*parseIsoUtc(mission["expires"].get<std::string>()), later);
 }
 
@@ -268,8 +241,8 @@ TEST_F(ContentServerTest, LogsOneLinePerRequest)
 {
     std::mutex mutex;
     std::vector<std::string> lines;
-    startServer([&](auto &o) {
-        o.requestLog = [&](const std::string &line) {
+    startServer([&](auto& o) {
+        o.requestLog = [&](const std::string& line) {
             std::lock_guard lock(mutex);
             lines.push_back(line);
         };
@@ -278,7 +251,7 @@ TEST_F(ContentServerTest, LogsOneLinePerRequest)
     (void)statusOf("/missing.json");
     server->stop(); // the log line is written after the answer; stopping waits for it
 
-    EXPECT_EQ(lines, (std::vector<std::string>{"GET /app-data/prod/master.json 200", "GET /missing.json 404"}));
+    EXPECT_EQ(lines, (std::vector<std::string> { "GET /app-data/prod/master.json 200", "GET /missing.json 404" }));
 }
 
 TEST_F(ContentServerTest, RefusesToStartTwiceOrWithoutATree)
@@ -294,10 +267,10 @@ TEST_F(ContentServerTest, RefusesToStartTwiceOrWithoutATree)
 
 TEST(FailureRule, ReadsStatusesAndHang)
 {
-    EXPECT_EQ(FailureRule::parse("500"), FailureRule{500});
-    EXPECT_EQ(FailureRule::parse("404"), FailureRule{404});
+    EXPECT_EQ(FailureRule::parse("500"), FailureRule { 500 });
+    EXPECT_EQ(FailureRule::parse("404"), FailureRule { 404 });
     EXPECT_EQ(FailureRule::parse("hang"), FailureRule::hanging());
-    for (const char *bad : {"", "5x", "99", "600", "-500", "HANG"})
+    for (const char* bad : { "", "5x", "99", "600", "-500", "HANG" })
         EXPECT_FALSE(FailureRule::parse(bad)) << bad;
 }
 

@@ -1,10 +1,11 @@
 #include "MissionFeed.h"
-#include "TestSupport.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+#include "TestSupport.h"
+#include "UtcText.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <set>
 
 using namespace std::chrono_literals;
@@ -27,18 +28,18 @@ Json feedAt(std::chrono::system_clock::time_point now, FeedCopy copy = FeedCopy:
     return Json::parse(missionFeedJson(now, copy));
 }
 
-bool isGroup(const Json &mission)
+bool isGroup(const Json& mission)
 {
     return mission["missionType"].get<std::string>().find("(group)") != std::string::npos;
 }
 
 /// Every reward text of the feed, mission and alert rewards alike.
-std::vector<std::string> rewardTexts(const Json &feed)
+std::vector<std::string> rewardTexts(const Json& feed)
 {
     std::vector<std::string> texts;
-    for (const auto &zone : feed["zones"])
-        for (const char *list : {"specialMissions", "normalMissions"})
-            for (const auto &mission : zone[list]) {
+    for (const auto& zone : feed["zones"])
+        for (const char* list : { "specialMissions", "normalMissions" })
+            for (const auto& mission : zone[list]) {
                 texts.push_back(mission["missionRewardsASString"]);
                 texts.push_back(mission.value("alertRewardsASString", ""));
             }
@@ -49,20 +50,20 @@ TEST(MissionFeed, HasTheFourMainZonesAndAnEventZoneEachWithSpecialMissions)
 {
     const Json feed = feedAt(kNow);
     std::vector<std::string> names;
-    for (const auto &zone : feed["zones"]) {
+    for (const auto& zone : feed["zones"]) {
         names.push_back(zone["zoneName"]);
         EXPECT_FALSE(zone["specialMissions"].empty()) << names.back();
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Stonewood", "Plankerton", "Canny Valley", "Twine Peaks",
-                                               "Frostfall Event"}));
+    EXPECT_EQ(names,
+        (std::vector<std::string> { "Stonewood", "Plankerton", "Canny Valley", "Twine Peaks", "Frostfall Event" }));
 }
 
 TEST(MissionFeed, EveryMissionExpiresAheadOfNowAndWithinThreeDays)
 {
     const Json feed = feedAt(kNow);
-    for (const char *list : {"specialMissions", "normalMissions"})
-        for (const auto &zone : feed["zones"])
-            for (const auto &mission : zone[list]) {
+    for (const char* list : { "specialMissions", "normalMissions" })
+        for (const auto& zone : feed["zones"])
+            for (const auto& mission : zone[list]) {
                 const auto expires = parseIsoUtc(mission["expires"].get<std::string>());
                 ASSERT_TRUE(expires) << mission["expires"];
                 EXPECT_GT(*expires, kNow + 10min);
@@ -89,13 +90,13 @@ TEST(MissionFeed, SplitsIntoAlertsStormsAndGroupMissionsWithTheEdgeCases)
     std::set<std::string> stormCategories;
     std::set<std::string> zonesWithoutStorms, zonesWithoutGroup;
     int normalNonGroup = 0;
-    const std::set<std::string> storms{"StormLowCategory", "ElemementalZoneNatureCategory",
-                                       "ElemementalZoneFireCategory", "ElemementalZoneWaterCategory"};
+    const std::set<std::string> storms { "StormLowCategory", "ElemementalZoneNatureCategory",
+        "ElemementalZoneFireCategory", "ElemementalZoneWaterCategory" };
     const Json feed = feedAt(kNow);
-    for (const auto &zone : feed["zones"]) {
+    for (const auto& zone : feed["zones"]) {
         const std::string name = zone["zoneName"];
         int alerts = 0, zoneStorms = 0, groups = 0;
-        for (const auto &mission : zone["specialMissions"]) {
+        for (const auto& mission : zone["specialMissions"]) {
             const std::string category = mission["missionCategory"];
             EXPECT_FALSE(mission.value("alertRewardsASString", "").empty()) << name;
             if (isGroup(mission))
@@ -108,34 +109,31 @@ TEST(MissionFeed, SplitsIntoAlertsStormsAndGroupMissionsWithTheEdgeCases)
             } else
                 ADD_FAILURE() << name << ": special mission of no kind: " << mission;
         }
-        for (const auto &mission : zone["normalMissions"]) {
+        for (const auto& mission : zone["normalMissions"]) {
             EXPECT_FALSE(mission.contains("alertRewardsASString")) << name;
             isGroup(mission) ? ++groups : ++normalNonGroup;
         }
         EXPECT_GE(alerts, 2) << name;
-        if (zoneStorms == 0)
-            zonesWithoutStorms.insert(name);
-        if (groups == 0)
-            zonesWithoutGroup.insert(name);
+        if (zoneStorms == 0) zonesWithoutStorms.insert(name);
+        if (groups == 0) zonesWithoutGroup.insert(name);
     }
     EXPECT_EQ(stormCategories, storms);
-    EXPECT_EQ(zonesWithoutStorms, std::set<std::string>{"Stonewood"});
-    EXPECT_EQ(zonesWithoutGroup, std::set<std::string>{"Frostfall Event"});
+    EXPECT_EQ(zonesWithoutStorms, std::set<std::string> { "Stonewood" });
+    EXPECT_EQ(zonesWithoutGroup, std::set<std::string> { "Frostfall Event" });
     EXPECT_GT(normalNonGroup, 0);
 }
 
 TEST(MissionFeed, HoldsEveryRewardWordThatFiltersAndIconsLookFor)
 {
     const auto texts = rewardTexts(feedAt(kNow));
-    for (const char *word :
-         {"vBucks", "(Mythic)", "(Legendary)", "(Epic)", "(Rare)", "(Uncommon)", "Hero XP", "Schematic XP",
-          "Survivor XP", "Mini Reward Llama", "Pure Drop of Rain", "Lightning in a Bottle", "Eye of the Storm",
-          "Storm Shard", "RE-PERK!", "PERK-UP! (Legendary)", "PERK-UP! (Epic)", "PERK-UP! (Rare)",
-          "PERK-UP! (Uncommon)", "FIRE-UP!", "FROST-UP!", "AMP-UP!", "Event Tickets (250)", "Hero:", "Schematic:",
-          "Lead Survivor:", "Survivor (", "Defender:", "Transform Key:", "Planks", "Rough Ore", "Nuts",
-          "Active Powercell", "Rotating Gizmo", "Gold"}) {
-        const bool found = std::any_of(texts.begin(), texts.end(),
-                                       [&](const std::string &t) { return t.find(word) != std::string::npos; });
+    for (const char* word : { "vBucks", "(Mythic)", "(Legendary)", "(Epic)", "(Rare)", "(Uncommon)", "Hero XP",
+             "Schematic XP", "Survivor XP", "Mini Reward Llama", "Pure Drop of Rain", "Lightning in a Bottle",
+             "Eye of the Storm", "Storm Shard", "RE-PERK!", "PERK-UP! (Legendary)", "PERK-UP! (Epic)",
+             "PERK-UP! (Rare)", "PERK-UP! (Uncommon)", "FIRE-UP!", "FROST-UP!", "AMP-UP!", "Event Tickets (250)",
+             "Hero:", "Schematic:", "Lead Survivor:", "Survivor (", "Defender:", "Transform Key:", "Planks",
+             "Rough Ore", "Nuts", "Active Powercell", "Rotating Gizmo", "Gold" }) {
+        const bool found = std::any_of(
+            texts.begin(), texts.end(), [&](const std::string& t) { return t.find(word) != std::string::npos; });
         EXPECT_TRUE(found) << word;
     }
     EXPECT_NE(std::find(texts.begin(), texts.end(), "PERK-UP! (Epic) x 2, PERK-UP! (Epic) x 2"), texts.end());
@@ -145,9 +143,9 @@ TEST(MissionFeed, UsesEveryMissionNameOfTheListAndNoOther)
 {
     std::set<std::string> seen;
     const Json feed = feedAt(kNow);
-    for (const auto &zone : feed["zones"])
-        for (const char *list : {"specialMissions", "normalMissions"})
-            for (const auto &mission : zone[list]) {
+    for (const auto& zone : feed["zones"])
+        for (const char* list : { "specialMissions", "normalMissions" })
+            for (const auto& mission : zone[list]) {
                 std::string type = mission["missionType"];
                 if (isGroup(mission)) {
                     ASSERT_TRUE(type.ends_with(kGroupSuffix)) << type;
@@ -162,7 +160,7 @@ TEST(DailyLlama, ChangesWithTheDayAndEndsAtMidnightUtc)
 {
     const Json today = Json::parse(dailyLlamaJson(kNow));
     EXPECT_EQ(today["expires_at"], "2025-03-15T00:00:00Z");
-    for (const char *member : {"title", "description", "price", "daily_limit"})
+    for (const char* member : { "title", "description", "price", "daily_limit" })
         EXPECT_FALSE(today[member].get<std::string>().empty()) << member;
     EXPECT_NE(Json::parse(dailyLlamaJson(kNow + 24h))["title"], today["title"]);
 }

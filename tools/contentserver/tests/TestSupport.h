@@ -13,12 +13,12 @@ class TempDir {
 public:
     TempDir();
     ~TempDir();
-    TempDir(const TempDir &) = delete;
-    TempDir &operator=(const TempDir &) = delete;
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
 
-    [[nodiscard]] const std::filesystem::path &path() const { return path_; }
+    [[nodiscard]] const std::filesystem::path& path() const { return path_; }
     /// Writes `text` to `relative`, creating its folders.
-    void write(const std::filesystem::path &relative, std::string_view text) const;
+    void write(const std::filesystem::path& relative, std::string_view text) const;
 
 private:
     std::filesystem::path path_;
@@ -34,6 +34,6 @@ struct RawResponse {
 [[nodiscard]] RawResponse rawGet(int port, std::string_view target);
 
 /// Reads "YYYY-MM-DDTHH:MM:SSZ".
-[[nodiscard]] std::optional<std::chrono::system_clock::time_point> parseIsoUtc(const std::string &text);
+[[nodiscard]] std::optional<std::chrono::system_clock::time_point> parseIsoUtc(const std::string& text);
 
 } // namespace lantern::contentserver::test

@@ -114,18 +114,30 @@ QImage paintCosmetic(const Item& item, const Palette& palette)
     const QString variant = item.hint("variant");
     const QString type = item.hint("type");
     const QColor c = visible(palette.rarity(item.hint("rarity")), 0.30);
-    QImage img = blankImage(kIcon, kIcon);
+    // The render and the featured picture are what the detail dialog shows large, so they are
+    // drawn at four times the card's resolution; the layout stays in card units.
+    const bool featured = variant == "featured";
+    const int scale = variant == "png" || featured ? kHighResScale : 1;
+    QImage img = blankImage(kIcon * scale, kIcon * scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     // Seeded by the item, so its icon, render and featured picture show the same figure.
     Seed seed(id);
+    const auto figure = [&](const QRectF& box) {
+        // The shadowed layer is drawn at full resolution, outside the card-unit transform.
+        p.save();
+        p.resetTransform();
+        silhouette(p, img.size(), QRectF(box.x() * scale, box.y() * scale, box.width() * scale, box.height() * scale),
+            type, seed, c);
+        p.restore();
+    };
     if (variant == "png") {
-        silhouette(p, img.size(), QRectF(16, 16, 224, 224), type, seed, c);
+        figure(QRectF(16, 16, 224, 224));
         return img;
     }
-    const bool featured = variant == "featured";
     cosmeticCard(p, c, featured);
-    silhouette(p, img.size(), featured ? QRectF(28, 8, 200, 200) : QRectF(40, 16, 176, 176), type, seed, c);
+    figure(featured ? QRectF(28, 8, 200, 200) : QRectF(40, 16, 176, 176));
     initialsStrip(p, featured ? item.name : initialsOf(item.name));
     return img;
 }

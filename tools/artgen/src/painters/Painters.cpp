@@ -16,6 +16,9 @@ QImage paintItem(const Item& item, const Palette& palette)
 {
     const QString& f = item.folder;
     const QString& kind = item.kind;
+    if (kind == "map") return paintIslandMap(item);
+    if (kind == "bp guide") return paintGuide(item, palette);
+    if (kind == "video thumbnail") return paintVideoThumbnail(item);
     if (item.target == Target::Cdn) return paintCosmetic(item, palette);
     if (kind == "placeholder") return paintPlaceholder(item);
     if (f == "Images/Heroes/") return paintHero(item, palette);

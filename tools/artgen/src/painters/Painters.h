@@ -12,6 +12,8 @@ inline constexpr int kIcon = 256;
 inline constexpr QSize kIconSize { kIcon, kIcon };
 inline constexpr QSize kPortraitSize { 256, 320 };
 inline constexpr QSize kRarityCardSize { 256, 384 };
+/// How much larger than a card the high-resolution cosmetic pictures are (1024 x 1024).
+inline constexpr int kHighResScale = 4;
 
 /// Draws the picture of one catalogue item, choosing the look from its folder and kind.
 QImage paintItem(const Item& item, const Palette& palette);
@@ -40,6 +42,12 @@ QImage paintPvpWeapon(const Item& item);
 QImage paintItemType(const Item& item);
 QImage paintAmmo(const Item& item);
 QImage paintMenu(const Item& item);
+/// The island map (2048 x 2048) from the layout in the item's hints.
+QImage paintIslandMap(const Item& item);
+/// A battle-pass section's guide: the island with the section's challenge spots and its list.
+QImage paintGuide(const Item& item, const Palette& palette);
+/// A news video's thumbnail (320 x 180).
+QImage paintVideoThumbnail(const Item& item);
 
 /// The class glyph of a hero class: a star for soldiers, a gear for constructors, a shuriken for
 /// ninjas and a compass for outlanders.
