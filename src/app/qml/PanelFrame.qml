@@ -17,11 +17,15 @@ Item {
     enabled: panelState.touchable && panelState.forward
     opacity: panelState.opacity
 
-    Component.onCompleted: panelState.animated = true
+    // A view made while its panel opens starts off screen and slides in like any opening.
+    Component.onCompleted: {
+        panelState.animated = true
+        slide.position = Qt.binding(() => frame.panelState.forward ? 1 : 0)
+    }
 
     QtObject {
         id: slide
-        property real position: frame.panelState.forward ? 1 : 0
+        property real position: 0
         Behavior on position {
             NumberAnimation {
                 duration: 220

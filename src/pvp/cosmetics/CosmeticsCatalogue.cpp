@@ -8,7 +8,7 @@ namespace lantern {
 
 void CosmeticsCatalogue::feedFrom(DataControlScript& store, std::function<void(const CosmeticsCatalogue&)> changed)
 {
-    const auto notify = [this, changed] {
+    const auto notify = [this, changed = std::move(changed)] {
         if (changed) {
             changed(*this);
         }
