@@ -7,7 +7,7 @@
 namespace lantern {
 
 /// The melee weapon comparison.
-class MeleeWeaponComparisonScript final : public WeaponComparison {
+class MeleeWeaponComparisonScript final : public lantern::WeaponComparison {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The weapons wiring makes it")

@@ -8,7 +8,7 @@
 namespace lantern {
 
 /// The pickers of the melee comparison: categories in data order, searches "M1" and "M2".
-class MeleeWeaponListScript final : public WeaponPickerScript {
+class MeleeWeaponListScript final : public lantern::WeaponPickerScript {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The weapons wiring makes it")

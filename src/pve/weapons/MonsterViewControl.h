@@ -11,7 +11,7 @@ class GearPictures;
 
 /// The monster page: a titled-text detail page that also shows the enemy's picture in a frame,
 /// and sizes its description box by the text's length and lines.
-class MonsterViewControl : public TitledTextViewControl {
+class MonsterViewControl : public lantern::TitledTextViewControl {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The weapons wiring makes it")
@@ -30,7 +30,7 @@ public:
     MonsterViewControl(const GearPictures& pictures, Panel* tweener, QObject* parent = nullptr);
 
     /// Shows entry `index` of `texts` and opens the page.
-    void load(int index, const std::vector<TitledText>& texts);
+    void load(int index, const std::vector<TitledText>& texts) override;
     /// Redraws the entry shown: title, description, picture and heights.
     void updateCurrent() override;
     /// The description box height: 80 per line or per 60 characters, whichever is more, at least 160.

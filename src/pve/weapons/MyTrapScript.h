@@ -12,7 +12,7 @@ class RarityPalette;
 
 /// One trap-and-rarity row of the owned-trap list: the trap's title on the rarity's colour, with
 /// its owned and booked ticks for that rarity.
-class MyTrapScript : public GearFlags {
+class MyTrapScript : public lantern::GearFlags {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The weapons wiring makes it")

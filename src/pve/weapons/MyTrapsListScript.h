@@ -1,10 +1,12 @@
 #pragma once
 
+#include "pve/weapons/MyTrapScript.h"
 #include "pve/weapons/Records.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QQmlListProperty>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 #include <vector>
@@ -25,7 +27,7 @@ class MyTrapsListScript : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The weapons wiring makes it")
     Q_PROPERTY(QString title READ title NOTIFY rowsChanged)
-    Q_PROPERTY(QList<QObject*> rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(QQmlListProperty<lantern::MyTrapScript> rows READ rowsList NOTIFY rowsChanged)
     Q_PROPERTY(double contentHeight READ contentHeight NOTIFY rowsChanged)
     Q_PROPERTY(bool pickerVisible READ pickerVisible NOTIFY rowsChanged)
     Q_PROPERTY(QStringList typeOptions READ typeOptions CONSTANT)
@@ -56,7 +58,8 @@ public:
     void refreshFlags();
 
     [[nodiscard]] QString title() const { return m_title; }
-    [[nodiscard]] QList<QObject*> rows() const { return m_rows; }
+    [[nodiscard]] QList<MyTrapScript*> rows() const { return m_rows; }
+    [[nodiscard]] QQmlListProperty<MyTrapScript> rowsList() { return { this, &m_rows }; }
     [[nodiscard]] double contentHeight() const { return m_contentHeight; }
     [[nodiscard]] bool pickerVisible() const { return m_pickerVisible; }
     [[nodiscard]] QStringList typeOptions() const;
@@ -80,7 +83,7 @@ private:
     QPointer<Panel> m_panel;
     std::vector<TrapInformation> m_traps;
     QString m_title;
-    QList<QObject*> m_rows;
+    QList<MyTrapScript*> m_rows;
     double m_contentHeight = 0;
     bool m_pickerVisible = true;
     int m_typeIndex = 0;

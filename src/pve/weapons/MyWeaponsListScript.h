@@ -1,10 +1,12 @@
 #pragma once
 
 #include "pve/weapons/Records.h"
+#include "pve/weapons/WeaponGroupScript.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QQmlListProperty>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 #include <vector>
@@ -23,7 +25,7 @@ class MyWeaponsListScript : public QObject {
     QML_UNCREATABLE("The weapons wiring makes it")
     Q_PROPERTY(QStringList categoryOptions READ categoryOptions NOTIFY categoriesChanged)
     Q_PROPERTY(int categoryIndex READ categoryIndex NOTIFY groupsChanged)
-    Q_PROPERTY(QList<QObject*> groups READ groups NOTIFY groupsChanged)
+    Q_PROPERTY(QQmlListProperty<lantern::WeaponGroupScript> groups READ groupsList NOTIFY groupsChanged)
     Q_PROPERTY(double contentHeight READ contentHeight NOTIFY groupsChanged)
     Q_PROPERTY(bool loaded READ loaded NOTIFY categoriesChanged)
 public:
@@ -43,7 +45,8 @@ public:
 
     [[nodiscard]] QStringList categoryOptions() const { return m_categories; }
     [[nodiscard]] int categoryIndex() const { return m_categoryIndex; }
-    [[nodiscard]] QList<QObject*> groups() const { return m_groups; }
+    [[nodiscard]] QList<WeaponGroupScript*> groups() const { return m_groups; }
+    [[nodiscard]] QQmlListProperty<WeaponGroupScript> groupsList() { return { this, &m_groups }; }
     [[nodiscard]] double contentHeight() const { return m_contentHeight; }
     [[nodiscard]] bool loaded() const { return m_loaded; }
     [[nodiscard]] const std::vector<STWWeapon>& weapons() const { return m_weapons; }
@@ -65,7 +68,7 @@ private:
     std::vector<STWWeapon> m_built; // what the shown list was built from
     QStringList m_categories;
     std::vector<std::vector<const STWWeapon*>> m_categoryMap; // into m_built, by the index in m_categories
-    QList<QObject*> m_groups;
+    QList<WeaponGroupScript*> m_groups;
     int m_categoryIndex = -1;
     double m_contentHeight = 0;
     bool m_loaded = false;

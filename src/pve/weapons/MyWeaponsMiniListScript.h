@@ -1,10 +1,12 @@
 #pragma once
 
 #include "pve/weapons/Records.h"
+#include "pve/weapons/WeaponBookScript.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QQmlListProperty>
 #include <QtQml/qqmlregistration.h>
 #include <vector>
 
@@ -22,7 +24,7 @@ class MyWeaponsMiniListScript : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The weapons wiring makes it")
     Q_PROPERTY(QString title READ title NOTIFY rowsChanged)
-    Q_PROPERTY(QList<QObject*> rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(QQmlListProperty<lantern::WeaponBookScript> rows READ rowsList NOTIFY rowsChanged)
     Q_PROPERTY(double contentHeight READ contentHeight NOTIFY rowsChanged)
 public:
     static constexpr double kRowHeight = 140;
@@ -40,7 +42,8 @@ public:
     void refreshFlags();
 
     [[nodiscard]] QString title() const { return m_title; }
-    [[nodiscard]] QList<QObject*> rows() const { return m_rows; }
+    [[nodiscard]] QList<WeaponBookScript*> rows() const { return m_rows; }
+    [[nodiscard]] QQmlListProperty<WeaponBookScript> rowsList() { return { this, &m_rows }; }
     [[nodiscard]] double contentHeight() const { return m_contentHeight; }
 
 Q_SIGNALS:
@@ -53,7 +56,7 @@ private:
     Device& m_device;
     QPointer<Panel> m_panel;
     QString m_title;
-    QList<QObject*> m_rows;
+    QList<WeaponBookScript*> m_rows;
     double m_contentHeight = kPadding;
 };
 

@@ -53,6 +53,10 @@ QVariant StatComparisonModel::data(const QModelIndex& index, int role) const
         return r.leftBar;
     case RightBarRole:
         return r.rightBar;
+    case LeftWinsRole:
+        return r.verdict == WeaponStatRow::Verdict::Worse;
+    case RightWinsRole:
+        return r.verdict == WeaponStatRow::Verdict::Better;
     default:
         return {};
     }
@@ -60,9 +64,10 @@ QVariant StatComparisonModel::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> StatComparisonModel::roleNames() const
 {
-    return { { LabelRole, "label" }, { LeftRole, "left" }, { RightRole, "right" }, { DifferenceRole, "difference" },
-        { DifferenceColorRole, "differenceColor" }, { VerdictRole, "verdict" }, { LeftBarRole, "leftBar" },
-        { RightBarRole, "rightBar" } };
+    return { { LabelRole, "label" }, { LeftRole, "leftValue" }, { RightRole, "rightValue" },
+        { DifferenceRole, "difference" }, { DifferenceColorRole, "differenceColor" }, { VerdictRole, "verdict" },
+        { LeftBarRole, "leftBar" }, { RightBarRole, "rightBar" }, { LeftWinsRole, "leftWins" },
+        { RightWinsRole, "rightWins" } };
 }
 
 } // namespace lantern

@@ -24,6 +24,8 @@ public:
         VerdictRole,
         LeftBarRole,
         RightBarRole,
+        LeftWinsRole,
+        RightWinsRole,
     };
 
     using QAbstractListModel::QAbstractListModel;

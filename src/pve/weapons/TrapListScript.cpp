@@ -79,10 +79,10 @@ void TrapListScript::typeChanged(int entry)
 
 void TrapListScript::filterTraps()
 {
-    const auto show = [this](const QList<QObject*>& rows, TrapTypes::Entry type) {
+    const auto show = [this](const QList<TrapInfoScript*>& rows, TrapTypes::Entry type) {
         const bool on = TrapTypes::shows(m_typeIndex, type);
-        for (QObject* row : rows) {
-            static_cast<TrapInfoScript*>(row)->setVisible(on);
+        for (TrapInfoScript* row : rows) {
+            row->setVisible(on);
         }
         return on ? int(rows.size()) : 0;
     };

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "pve/weapons/Records.h"
+#include "pve/weapons/TrapInfoScript.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QQmlListProperty>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 #include <vector>
@@ -21,7 +23,7 @@ class TrapListScript : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The weapons wiring makes it")
-    Q_PROPERTY(QList<QObject*> rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(QQmlListProperty<lantern::TrapInfoScript> rows READ rowsList NOTIFY rowsChanged)
     Q_PROPERTY(double contentHeight READ contentHeight NOTIFY rowsChanged)
     Q_PROPERTY(QStringList typeOptions READ typeOptions CONSTANT)
     Q_PROPERTY(int typeIndex READ typeIndex NOTIFY rowsChanged)
@@ -40,7 +42,8 @@ public:
     /// The type picker moved to entry `entry` (0 all, 1 wall, 2 ceiling, 3 floor).
     Q_INVOKABLE void typeChanged(int entry);
 
-    [[nodiscard]] QList<QObject*> rows() const { return m_rows; }
+    [[nodiscard]] QList<TrapInfoScript*> rows() const { return m_rows; }
+    [[nodiscard]] QQmlListProperty<TrapInfoScript> rowsList() { return { this, &m_rows }; }
     [[nodiscard]] double contentHeight() const { return m_contentHeight; }
     [[nodiscard]] QStringList typeOptions() const;
     [[nodiscard]] int typeIndex() const { return m_typeIndex; }
@@ -60,10 +63,10 @@ private:
     TrapInfoPanelScript& m_infoPanel;
     QPointer<Panel> m_panel;
     std::vector<TrapInformation> m_traps;
-    QList<QObject*> m_rows;
-    QList<QObject*> m_wallTraps;
-    QList<QObject*> m_ceilingTraps;
-    QList<QObject*> m_floorTraps;
+    QList<TrapInfoScript*> m_rows;
+    QList<TrapInfoScript*> m_wallTraps;
+    QList<TrapInfoScript*> m_ceilingTraps;
+    QList<TrapInfoScript*> m_floorTraps;
     int m_typeIndex = 0;
     int m_visibleCount = 0;
     double m_contentHeight = 0;

@@ -16,6 +16,7 @@ void WeaponBookScript::init(const STWWeapon& weapon, bool includeSource)
     m_name = weapon.name;
     if (includeSource && !weapon.cbPage.isEmpty()) {
         m_name += QLatin1String(kPageLinePrefix) + weapon.cbPage + QLatin1String(kPageLineSuffix);
+        m_page = weapon.cbPage;
     }
     m_rarity = weapon.rarity;
     m_color = m_palette.colorFor(weapon.rarity);

@@ -7,7 +7,7 @@
 namespace lantern {
 
 /// The ranged weapon comparison.
-class WeaponComparisonScript final : public WeaponComparison {
+class WeaponComparisonScript final : public lantern::WeaponComparison {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The weapons wiring makes it")

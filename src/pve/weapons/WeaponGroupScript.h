@@ -1,9 +1,11 @@
 #pragma once
 
 #include "pve/weapons/Records.h"
+#include "pve/weapons/WeaponBookScript.h"
 
 #include <QList>
 #include <QObject>
+#include <QQmlListProperty>
 #include <QtQml/qqmlregistration.h>
 #include <vector>
 
@@ -19,7 +21,7 @@ class WeaponGroupScript : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The weapons wiring makes it")
     Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QList<QObject*> rows READ rows CONSTANT)
+    Q_PROPERTY(QQmlListProperty<lantern::WeaponBookScript> rows READ rowsList CONSTANT)
     Q_PROPERTY(double height READ height CONSTANT)
     Q_PROPERTY(double width READ width CONSTANT)
 public:
@@ -36,7 +38,8 @@ public:
     void refreshFlags();
 
     [[nodiscard]] QString title() const { return m_title; }
-    [[nodiscard]] QList<QObject*> rows() const { return m_rows; }
+    [[nodiscard]] QList<WeaponBookScript*> rows() const { return m_rows; }
+    [[nodiscard]] QQmlListProperty<WeaponBookScript> rowsList() { return { this, &m_rows }; }
     [[nodiscard]] double height() const { return m_height; }
     [[nodiscard]] double width() const { return kWidth; }
 
@@ -44,7 +47,7 @@ private:
     PrefStore& m_prefs;
     const RarityPalette& m_palette;
     QString m_title;
-    QList<QObject*> m_rows;
+    QList<WeaponBookScript*> m_rows;
     double m_height = baseSize;
 };
 

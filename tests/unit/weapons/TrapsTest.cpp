@@ -116,7 +116,7 @@ TEST_F(TrapsTest, AReloadRebuildsAtTheNextOpeningAndTheFilterCountsOnlyTheNewRow
     list.initList({ trap("Wall A", "Wall"), trap("Wall B", "Wall"), trap("Ceiling A", "Ceiling") });
     list.loadAndShow();
     list.typeChanged(1);
-    const QList<QObject*> before = list.rows();
+    const QList<TrapInfoScript*> before = list.rows();
 
     list.initList({ trap("Wall C", "Wall"), trap("Floor C", "Floor") });
     EXPECT_EQ(list.rows(), before) << "the list on screen stays until it is opened again";
