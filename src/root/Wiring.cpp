@@ -12,12 +12,13 @@ Wired wireAll(App& app)
     const CoreContext core = wireCore(app);
     wireSettings(core);
     const MissionsWired missions = wireMissions(core);
+    const WeaponsWired weapons = wireWeapons(core);
     const CosmeticsWired cosmetics = wireCosmetics(core);
     // The shell last: its start step applies the stored mode, which loads that mode's data
     // through the store whose consumers are all registered by now.
     Shell* shell = &app.shell();
     shell->onMainScreenStart([shell] { shell->mainMenu().start(); });
-    return { core, missions, cosmetics };
+    return { core, missions, weapons, cosmetics };
 }
 
 } // namespace lantern

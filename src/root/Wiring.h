@@ -2,6 +2,7 @@
 
 #include "app/widgets/CoreContext.h"
 #include "pve/missions/MissionsWiring.h"
+#include "pve/weapons/WeaponsWiring.h"
 #include "pvp/cosmetics/CosmeticsWiring.h"
 
 namespace lantern {
@@ -12,6 +13,7 @@ class App;
 struct Wired {
     CoreContext core;
     MissionsWired missions;
+    WeaponsWired weapons;
     CosmeticsWired cosmetics;
 };
 

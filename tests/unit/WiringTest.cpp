@@ -34,10 +34,12 @@ TEST_F(WiringTest, WiringEverySubsystemLogsNoProblemAndRegistersThePanelsInOrder
             << line.category.toStdString() << ": " << line.text.toStdString();
     }
     EXPECT_EQ(app->shell().registry().names(),
-        (QStringList { "data", "info", "tips", "pvptips", "resources", "fullimage", "settings", "missions", "cosmetics",
-            "cosmeticlist", "upcoming", "cosmeticsearch", "itemshop", "cosmeticdetail", "videopicker" }));
+        (QStringList { "data", "info", "tips", "pvptips", "resources", "fullimage", "settings", "missions", "weapons",
+            "traps", "trapinfo", "myweapons", "myweaponsmini", "mytraps", "upgradecalc", "monsters", "monster",
+            "cosmetics", "cosmeticlist", "upcoming", "cosmeticsearch", "itemshop", "cosmeticdetail", "videopicker" }));
     EXPECT_EQ(keys(*app->shell().mainMenu().pveEntries()),
-        (QStringList { "info", "tips", "resources", "settings", "missions", "data" }));
+        (QStringList { "info", "tips", "resources", "settings", "missions", "weapons", "traps", "myweapons", "mytraps",
+            "upgradecalc", "monsters", "data" }));
     EXPECT_EQ(keys(*app->shell().mainMenu().pvpEntries()),
         (QStringList { "info", "pvptips", "settings", "cosmetics", "cosmeticsearch", "upcoming", "itemshop", "data" }));
 }
