@@ -31,6 +31,7 @@ Rectangle {
         anchors.left: icon.right
         anchors.leftMargin: Theme.pad
         anchors.right: chevron.left
+        anchors.rightMargin: Theme.gap
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
         Text {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Lantern.Shell
 import Lantern.Weapons
 
@@ -16,7 +15,6 @@ PanelPage {
     }
 
     Column {
-        id: rows
         objectName: "trapList"
         width: parent.width
         spacing: Theme.gap
@@ -47,7 +45,7 @@ PanelPage {
                     required property TrapInfoScript modelData
                     trap: modelData
                     visible: modelData.visible
-                    width: (rows.width - (Theme.columns - 1) * Theme.gap) / Theme.columns
+                    width: parent ? (parent.width - (Theme.columns - 1) * Theme.gap) / Theme.columns : 0
                 }
             }
         }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Lantern.Shell
 import Lantern.Weapons
 
