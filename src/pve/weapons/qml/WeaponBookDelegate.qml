@@ -58,6 +58,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         spacing: Theme.gap
         TickBox {
+            objectName: "ownedTick"
             width: 255
             text: "Owned"
             ink: "#0b0e14"

@@ -28,6 +28,7 @@ PanelPage {
                 onClicked: tabs.current = 0
             }
             ModeTabButton {
+                objectName: "meleeTab"
                 width: tabs.width / 2
                 mode: "pve"
                 checked: tabs.current === 1
@@ -36,6 +37,7 @@ PanelPage {
             }
         }
         ComparisonPage {
+            objectName: "rangedPage"
             width: parent.width
             visible: tabs.current === 0
             pickers: panel.controller
@@ -43,6 +45,7 @@ PanelPage {
             onSwitchPickers: panel.controller.toggleSelector()
         }
         ComparisonPage {
+            objectName: "meleePage"
             width: parent.width
             visible: tabs.current === 1
             pickers: panel.controller.melee
