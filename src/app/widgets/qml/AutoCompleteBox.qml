@@ -14,9 +14,23 @@ Column {
         id: field
         width: parent.width
         height: Theme.touch
+        leftPadding: Theme.pad
+        rightPadding: Theme.pad
         font.pixelSize: Theme.fontBody
+        color: Theme.text
+        placeholderTextColor: Theme.textDim
+        verticalAlignment: TextInput.AlignVCenter
         text: root.box.text
         onTextEdited: root.box.OnInputValueChanged(text)
+        Accessible.role: Accessible.EditableText
+        Accessible.name: field.placeholderText
+        // Framed like the app's other fields, so the box reads as one before anything is typed.
+        background: Rectangle {
+            radius: Theme.radius
+            color: Theme.surface
+            border.color: field.activeFocus ? Theme.accent : Theme.line
+            border.width: field.activeFocus ? 5 : 3
+        }
     }
     Rectangle {
         width: parent.width
@@ -40,6 +54,9 @@ Column {
                     height: 110
                     radius: Theme.radius
                     color: area.pressed && !result.modelData.information ? Theme.surfaceRaised : "transparent"
+                    Accessible.role: result.modelData.information ? Accessible.StaticText : Accessible.Button
+                    Accessible.name: result.modelData.text
+                    Accessible.onPressAction: result.modelData.clicked()
                     Text {
                         anchors.fill: parent
                         anchors.leftMargin: Theme.pad

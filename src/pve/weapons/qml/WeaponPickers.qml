@@ -38,6 +38,7 @@ Column {
         onPicked: function(index) { root.side.weaponChanged(index) }
     }
     AutoCompleteBox {
+        objectName: "nameSearch"
         visible: !root.dropDowns
         width: parent.width
         box: root.side.search
