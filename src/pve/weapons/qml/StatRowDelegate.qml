@@ -17,7 +17,8 @@ Item {
     required property bool leftWins
     required property bool rightWins
 
-    implicitHeight: 150
+    // As high as its two lines at this screen's type size, with room around them.
+    implicitHeight: bars.y + bars.height + 8 + 12
     Accessible.role: Accessible.StaticText
     Accessible.name: row.label + ": " + row.leftValue + " against " + row.rightValue + ", difference " + row.difference
         + ", " + row.verdict
@@ -31,7 +32,7 @@ Item {
     Text {
         id: name
         x: Theme.pad
-        y: 10
+        y: 12
         width: parent.width * 0.55
         text: row.label
         color: Theme.text
@@ -55,9 +56,9 @@ Item {
     Item {
         id: bars
         x: Theme.pad
-        y: 70
+        y: name.y + name.height + 6
         width: parent.width - 2 * Theme.pad
-        height: 64
+        height: Math.max(64, leftValue.implicitHeight)
         readonly property real half: (width - 16) / 2
 
         Text {
