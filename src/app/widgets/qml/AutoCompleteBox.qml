@@ -8,6 +8,8 @@ Column {
     id: root
     required property AutoCompleteScript box
     property alias placeholderText: field.placeholderText
+    // What assistive technology calls the field; the placeholder unless set.
+    property string accessibleName: field.placeholderText
     spacing: 0
 
     TextField {
@@ -16,14 +18,9 @@ Column {
         height: Theme.touch
         leftPadding: Theme.pad
         rightPadding: Theme.pad
-        font.pixelSize: Theme.fontBody
         color: Theme.text
         placeholderTextColor: Theme.textDim
         verticalAlignment: TextInput.AlignVCenter
-        text: root.box.text
-        onTextEdited: root.box.OnInputValueChanged(text)
-        Accessible.role: Accessible.EditableText
-        Accessible.name: field.placeholderText
         // Framed like the app's other fields, so the box reads as one before anything is typed.
         background: Rectangle {
             radius: Theme.radius
@@ -31,6 +28,11 @@ Column {
             border.color: field.activeFocus ? Theme.accent : Theme.line
             border.width: field.activeFocus ? 5 : 3
         }
+        font.pixelSize: Theme.fontBody
+        text: root.box.text
+        onTextEdited: root.box.OnInputValueChanged(text)
+        Accessible.role: Accessible.EditableText
+        Accessible.name: root.accessibleName
     }
     Rectangle {
         width: parent.width
