@@ -114,10 +114,15 @@ TEST_F(WeaponsPanelUiTest, TheTabsAndThePickerSwitchWork)
 TEST_F(WeaponsPanelUiTest, AnOwnedTickWritesItsKeyAndShowsTheRowBothWays)
 {
     ASSERT_NE(open("myweapons"), nullptr);
-    QQuickItem* tick = item("ownedTick");
-    ASSERT_NE(tick, nullptr);
-    auto* row = tick->parentItem()->parentItem()->property("weapon").value<WeaponBookScript*>();
-    ASSERT_NE(row, nullptr);
+    // The list is built as the panel opens: wait for a tick of a row that is made and kept.
+    QQuickItem* tick = nullptr;
+    WeaponBookScript* row = nullptr;
+    ASSERT_TRUE(spin([&] {
+        tick = item("ownedTick");
+        QQuickItem* delegate = tick && tick->parentItem() ? tick->parentItem()->parentItem() : nullptr;
+        row = delegate ? delegate->property("weapon").value<WeaponBookScript*>() : nullptr;
+        return row != nullptr;
+    }));
     ASSERT_FALSE(row->owned());
 
     press(tick);
