@@ -16,6 +16,7 @@ Wired wireAll(App& app)
     wireBackup(core);
     const MissionsWired missions = wireMissions(core);
     const HeroesWired heroes = wireHeroes(core);
+    const WeaponsWired weapons = wireWeapons(core);
     const CosmeticsWired cosmetics = wireCosmetics(core);
     const ChallengesWired challenges = wireChallenges(core);
     const MapWired map = wireMap(core);
@@ -27,7 +28,7 @@ Wired wireAll(App& app)
     // through the store whose consumers are all registered by now.
     Shell* shell = &app.shell();
     shell->onMainScreenStart([shell] { shell->mainMenu().start(); });
-    return { core, missions, heroes, cosmetics, challenges, map, researchAlarm, stats };
+    return { core, missions, heroes, weapons, cosmetics, challenges, map, researchAlarm, stats };
 }
 
 } // namespace lantern

@@ -4,6 +4,7 @@
 #include "pve/heroes/HeroesWiring.h"
 #include "pve/missions/MissionsWiring.h"
 #include "pvp/challenges/ChallengesWiring.h"
+#include "pve/weapons/WeaponsWiring.h"
 #include "pvp/cosmetics/CosmeticsWiring.h"
 #include "pvp/map/MapWiring.h"
 #include "pvp/stats/StatsWiring.h"
@@ -18,6 +19,7 @@ struct Wired {
     CoreContext core;
     MissionsWired missions;
     HeroesWired heroes;
+    WeaponsWired weapons;
     CosmeticsWired cosmetics;
     ChallengesWired challenges;
     MapWired map;

@@ -36,12 +36,14 @@ TEST_F(WiringTest, WiringEverySubsystemLogsNoProblemAndRegistersThePanelsInOrder
     EXPECT_EQ(app->shell().registry().names(),
         (QStringList { "data", "info", "tips", "pvptips", "resources", "fullimage", "settings", "playerdata",
             "importpreview", "missions", "classList", "perkList", "classPerkList", "heroList", "heroDetail", "myHeroes",
-            "cosmetics", "cosmeticlist", "upcoming", "cosmeticsearch", "itemshop", "cosmeticdetail", "videopicker",
-            "bpchallenges", "bpchecklist", "brselection", "map", "pvpweapons", "pvpweaponpicker", "pvpitems",
-            "pvpitempicker", "research", "stats", "compare", "leaderboard", "profile" }));
+            "weapons", "traps", "trapinfo", "myweapons", "myweaponsmini", "mytraps", "upgradecalc", "monsters",
+            "monster", "cosmetics", "cosmeticlist", "upcoming", "cosmeticsearch", "itemshop", "cosmeticdetail",
+            "videopicker", "bpchallenges", "bpchecklist", "brselection", "map", "pvpweapons", "pvpweaponpicker",
+            "pvpitems", "pvpitempicker", "research", "stats", "compare", "leaderboard", "profile" }));
     EXPECT_EQ(keys(*app->shell().mainMenu().pveEntries()),
         (QStringList { "info", "tips", "resources", "settings", "missions", "heroes", "teamPerks", "mySoldiers",
-            "myConstructors", "myOutlanders", "myNinjas", "research", "profile", "data" }));
+            "myConstructors", "myOutlanders", "myNinjas", "weapons", "traps", "myweapons", "mytraps", "upgradecalc",
+            "monsters", "research", "profile", "data" }));
     EXPECT_EQ(keys(*app->shell().mainMenu().pvpEntries()),
         (QStringList { "info", "pvptips", "settings", "cosmetics", "cosmeticsearch", "upcoming", "itemshop",
             "bpchallenges", "map", "pvpweapons", "pvpitems", "stats", "compare", "leaderboard", "data" }));

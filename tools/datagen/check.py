@@ -242,6 +242,7 @@ def check_traps(c, traps, resource_pictures, label, minimum=15):
     c.unique([t["title"] for t in traps], label + " titles")
     kinds = {t["type"] for t in traps}
     c.expect({"Wall", "Ceiling", "Floor"} <= kinds, "%s: trap types %s" % (label, sorted(kinds)))
+    c.expect(bool(kinds - {"Wall", "Ceiling", "Floor"}), "%s: no floor trap of another spelling" % label)
     for t in traps:
         c.plain(t["img"], label)
         c.expect(len(t["versions"]) > 0, "%s: %s has no versions" % (label, t["title"]))
@@ -270,9 +271,17 @@ def check_weapons(c, d, resource_pictures):
         ranged = WEAPON_CATEGORIES.index(w["weaponCategory"]) < 6 if w["weaponCategory"] in WEAPON_CATEGORIES else None
         c.expect(ranged == (w["weaponType"] == "Ranged"), where + " has a weapon type of the other side")
         stats = {s["stat"] for s in w["stats"]}
-        needed = {"DmgPB", "Durability", "DurabilityPerUse"} | ({"FiringRate", "ClipSize", "AmmoCostPerFire"} if ranged else {"AttackSpeed"})
+        needed = {"DmgPB", "Durability"} | ({"FiringRate", "ClipSize", "AmmoCostPerFire"} if ranged else {"AttackSpeed"})
         c.expect(needed <= stats, where + " lacks stats " + ", ".join(sorted(needed - stats)))
         check_recipe(c, w["recipe"], resource_pictures, where, 6)
+    # The comparison's rules each have weapons that show them: a missing stat, a crit chance
+    # that rounds to even, an ammunition cost above one.
+    def values(key):
+        return [next((s["value"] for s in w["stats"] if s["stat"] == key), None) for w in weapons]
+    c.expect(None in values("HeadshotMulti"), "stw_weapons: every weapon has a headshot multiplier")
+    c.expect(None in values("DurabilityPerUse"), "stw_weapons: every weapon wears out")
+    c.expect(0.25 in values("DiceCritChance"), "stw_weapons: no crit chance of 0.25")
+    c.expect(any(v is not None and v > 1 for v in values("AmmoCostPerFire")), "stw_weapons: no ammunition cost above 1")
     ids = {w["weaponID"] for w in weapons}
     names = {w["name"] for w in weapons}
     migration = d["Migration/weaponmigration"]

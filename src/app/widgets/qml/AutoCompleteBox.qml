@@ -16,6 +16,18 @@ Column {
         id: field
         width: parent.width
         height: Theme.touch
+        leftPadding: Theme.pad
+        rightPadding: Theme.pad
+        color: Theme.text
+        placeholderTextColor: Theme.textDim
+        verticalAlignment: TextInput.AlignVCenter
+        // Framed like the app's other fields, so the box reads as one before anything is typed.
+        background: Rectangle {
+            radius: Theme.radius
+            color: Theme.surface
+            border.color: field.activeFocus ? Theme.accent : Theme.line
+            border.width: field.activeFocus ? 5 : 3
+        }
         font.pixelSize: Theme.fontBody
         text: root.box.text
         onTextEdited: root.box.OnInputValueChanged(text)
