@@ -50,6 +50,10 @@ const QList<QPair<QString, QString>>& defaults()
         {QStringLiteral("appShareUrl"), QStringLiteral("${webBaseUrl}share")},
         {QStringLiteral("guideShareUrl"), QStringLiteral("${webBaseUrl}guide/?")},
         {QStringLiteral("ytLinkBaseUrl"), QStringLiteral("https://videos.skarveld.example/v/")},
+        // The video site's watch page: the prefix + "watch?v=" + the video's id.
+        {QStringLiteral("videoWatchBaseUrl"), QStringLiteral("https://videos.skarveld.example/")},
+        // Push messages: an ntfy server (open protocol); the local content server plays one here.
+        {QStringLiteral("pushServerUrl"), QStringLiteral("${contentRoot}push/")},
 
         // Store pages and outbound links.
         {QStringLiteral("iosStoreUrl"), QStringLiteral("https://apps.skarveld.example/ios/skarveld-lantern")},
@@ -72,6 +76,13 @@ const QList<QPair<QString, QString>>& defaults()
         {QStringLiteral("imageDebugLog"), QStringLiteral("0")},
         // The tab the mission panel shows first: 0 alerts, 1 storms, 2 group missions.
         {QStringLiteral("missionsStartTab"), QStringLiteral("0")},
+        // Push stream reconnection: the first delay, doubling up to the bound; a stream silent
+        // for longer than pushSilenceMs (servers send keepalives) is reopened.
+        {QStringLiteral("pushRetryMinMs"), QStringLiteral("2000")},
+        {QStringLiteral("pushRetryMaxMs"), QStringLiteral("300000")},
+        {QStringLiteral("pushSilenceMs"), QStringLiteral("90000")},
+        // 1 in a development run: incoming deep links are then not handled.
+        {QStringLiteral("developmentEnvironment"), QStringLiteral("0")},
     };
     return table;
 }
