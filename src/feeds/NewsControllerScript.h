@@ -1,0 +1,108 @@
+#pragma once
+
+#include "app/Panel.h"
+#include "feeds/NewsListModel.h"
+#include "feeds/Records.h"
+#include "feeds/VideoGridModel.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <qcoro/qcorotask.h>
+
+namespace lantern {
+
+class Clock;
+class Device;
+class FirebaseControl;
+class HttpClient;
+class PrefStore;
+class VideosPanelScript;
+
+/// The news panel: fetches the maker's news document (at start when "AUTO_NEWS" is 1, else at the
+/// first opening), lists its articles by type (announcements, forum posts, insider articles),
+/// lays the official videos out two to a row, and hands the two curated video lists to the video
+/// panel. The "new" badges of the news buttons show after a start that saw a changed document.
+/// A failed fetch or a document that does not read shows its status and keeps the lists shown.
+class NewsControllerScript : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    Q_PROPERTY(bool hasNews READ hasNews NOTIFY contentChanged)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
+    Q_PROPERTY(bool newBadge READ newBadge NOTIFY newBadgeChanged)
+    Q_PROPERTY(NewsListModel* announcements READ announcements CONSTANT)
+    Q_PROPERTY(NewsListModel* forums READ forums CONSTANT)
+    Q_PROPERTY(NewsListModel* insider READ insider CONSTANT)
+    Q_PROPERTY(VideoGridModel* videos READ videos CONSTANT)
+public:
+    static constexpr const char* kAutoNewsKey = "AUTO_NEWS";
+    static constexpr const char* kLastUpdatedKey = "LAST_NEWS_UPDATED";
+    enum Type { Other = -1, Announcement = 0, Forums = 1, Insider = 2 };
+
+    struct Deps {
+        HttpClient& http;
+        const Clock& clock;
+        PrefStore& prefs;
+        Device& device;
+        FirebaseControl& analytics;
+        /// The news document's address (the setting "newsUrl").
+        QString newsUrl;
+        VideoCellServices cells;
+        /// The news panel, opened by `openAndLoad`.
+        Panel* panel = nullptr;
+        /// Receives the curated video lists; may be null.
+        VideosPanelScript* videosPanel = nullptr;
+    };
+
+    explicit NewsControllerScript(Deps deps, QObject* parent = nullptr);
+    ~NewsControllerScript() override;
+
+    /// When the view starts: fetches when "AUTO_NEWS" is 1.
+    void start();
+    /// The news buttons: fetches if nothing is shown yet, hides the badges, opens the panel and
+    /// loads the thumbnails of the cells present.
+    Q_INVOKABLE void openAndLoad();
+    /// Starts a fetch unless one is in flight; `autoFetch` for the fetch made at start.
+    Q_INVOKABLE void UpdateNews(bool autoFetch = false);
+    /// Reads a document and fills the lists; false when it does not read.
+    bool Processjson(const QByteArray& json, bool autoFetch);
+    [[nodiscard]] static Type newsType(const QString& type);
+    [[nodiscard]] NewsListModel* getParentContent(const QString& type);
+    /// True once per new `updated` mark (remembering it).
+    bool isNew(const QString& updated);
+    void clearContent();
+
+    [[nodiscard]] bool loading() const { return m_loading; }
+    [[nodiscard]] bool hasNews() const { return m_hasNews; }
+    [[nodiscard]] QString statusText() const { return m_statusText; }
+    [[nodiscard]] bool newBadge() const { return m_newBadge; }
+    [[nodiscard]] NewsListModel* announcements() { return &m_announcements; }
+    [[nodiscard]] NewsListModel* forums() { return &m_forums; }
+    [[nodiscard]] NewsListModel* insider() { return &m_insider; }
+    [[nodiscard]] VideoGridModel* videos() { return &m_videos; }
+
+Q_SIGNALS:
+    void loadingChanged();
+    void contentChanged();
+    void statusTextChanged();
+    void newBadgeChanged();
+
+private:
+    QCoro::Task<> fetch(bool autoFetch);
+    void setLoading(bool on);
+    void setStatus(const QString& text);
+    void setBadge(bool on);
+
+    Deps m_deps;
+    QPointer<Panel> m_panel;
+    NewsListModel m_announcements;
+    NewsListModel m_forums;
+    NewsListModel m_insider;
+    VideoGridModel m_videos;
+    bool m_loading = false;
+    bool m_hasNews = false;
+    bool m_newBadge = false;
+    QString m_statusText;
+};
+
+} // namespace lantern
