@@ -176,7 +176,10 @@ void NtfyPushService::dropStream()
 {
     ++m_generation;
     cancelTimer(m_silenceTimer);
-    m_open = false;
+    if (m_open) {
+        m_open = false;
+        Q_EMIT connectedChanged(false);
+    }
     m_buffer.clear();
     if (m_stream) {
         HttpStream* stream = m_stream.release();
@@ -321,6 +324,7 @@ void NtfyPushService::markOpen()
     }
     m_open = true;
     Log::info(kCat, QStringLiteral("Push stream open"));
+    Q_EMIT connectedChanged(true);
     if (m_token.isEmpty()) {
         m_token = installId();
         Q_EMIT tokenReceived(m_token);

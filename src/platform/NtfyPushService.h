@@ -63,6 +63,10 @@ public:
     /// 1 to 64 of [-_A-Za-z0-9], the topic names an ntfy server accepts.
     [[nodiscard]] static bool isTopicName(const QString& name);
 
+Q_SIGNALS:
+    /// A stream opened (its first event came) or ended.
+    void connectedChanged(bool connected);
+
 private:
     void connectNow(bool resume);
     void dropStream();
