@@ -16,7 +16,7 @@
 #include "platform/QtHttpClient.h"
 #include "platform/Scheduler.h"
 #include "platform/Settings.h"
-#include "services/AnalyticsSink.h"
+#include "platform/AnalyticsSink.h"
 #include "services/FirebaseControl.h"
 
 #include <QCoreApplication>

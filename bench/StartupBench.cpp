@@ -1,14 +1,21 @@
-// Wall time from process start to the first frame of the main menu, next to the same figure for
-// the smallest Qt Quick window (the floor), both as child processes started afresh each run.
+// Wall time from process start to the first frame of the main menu, and the resident memory at
+// that frame, next to the same figures for the smallest Qt Quick window (the floor), both as
+// child processes started afresh each run. Each child prints "FIRST_MENU_FRAME <resident bytes>".
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <optional>
 
 namespace {
 
-double timeToFirstFrame(const QString& program, const QStringList& args)
+struct FirstFrame {
+    double ms = 0;
+    double residentMiB = 0;
+};
+
+std::optional<FirstFrame> timeToFirstFrame(const QString& program, const QStringList& args)
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -17,31 +24,40 @@ double timeToFirstFrame(const QString& program, const QStringList& args)
     QElapsedTimer timer;
     timer.start();
     child.start(program, args);
+    QByteArray out;
     while (child.waitForReadyRead(30000)) {
-        if (child.readAllStandardOutput().contains("FIRST_MENU_FRAME")) {
+        out += child.readAllStandardOutput();
+        const qsizetype at = out.indexOf("FIRST_MENU_FRAME");
+        if (at >= 0 && out.indexOf('\n', at) > at) {
             const double ms = double(timer.nsecsElapsed()) / 1e6;
+            const QByteArray line = out.mid(at, out.indexOf('\n', at) - at);
+            const double bytes = line.mid(line.indexOf(' ') + 1).trimmed().toDouble();
             child.waitForFinished(10000);
-            return ms;
+            return FirstFrame { ms, bytes / (1024.0 * 1024.0) };
         }
     }
     child.kill();
     child.waitForFinished();
-    return -1;
+    return std::nullopt;
 }
 
 void run(benchmark::State& state, const QString& program, bool app)
 {
+    double residentMiB = 0;
     for (auto _ : state) {
         QTemporaryDir dir;
-        const QStringList args = app ? QStringList{QStringLiteral("--startup-probe"), QStringLiteral("--data-dir"), dir.path()}
-                                     : QStringList{};
-        const double ms = timeToFirstFrame(program, args);
-        if (ms < 0) {
+        const QStringList args = app
+            ? QStringList { QStringLiteral("--startup-probe"), QStringLiteral("--data-dir"), dir.path() }
+            : QStringList {};
+        const auto frame = timeToFirstFrame(program, args);
+        if (!frame) {
             state.SkipWithError("no first frame");
             return;
         }
-        state.SetIterationTime(ms / 1000.0);
+        state.SetIterationTime(frame->ms / 1000.0);
+        residentMiB = frame->residentMiB;
     }
+    state.counters["resident_MiB"] = residentMiB;
 }
 
 void BM_StartupApp(benchmark::State& state)
@@ -55,8 +71,19 @@ void BM_StartupMinimalWindow(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_StartupMinimalWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartupApp)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+// One start per repetition, so the median and spread are of whole starts.
+BENCHMARK(BM_StartupMinimalWindow)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupApp)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

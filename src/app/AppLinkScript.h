@@ -3,6 +3,7 @@
 #include "data/MasterDescriptor.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
@@ -14,6 +15,8 @@ class PrefStore;
 /// opened it.
 class AppLinkScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The shell keeps the sibling-app links")
     Q_PROPERTY(bool emotesVisible READ emotesVisible NOTIFY visibilityChanged)
     Q_PROPERTY(bool pixelsVisible READ pixelsVisible NOTIFY visibilityChanged)
 public:

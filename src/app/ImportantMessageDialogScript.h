@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/ImportantMessage.h"
-
 #include "app/Panel.h"
+#include "data/MasterDescriptor.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
@@ -15,12 +15,15 @@ class PrefStore;
 /// The server-driven message: shown in its mode until dismissed once.
 class ImportantMessageDialogScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The shell makes its dialogs")
     Q_PROPERTY(QString text READ text NOTIFY textChanged)
-    Q_PROPERTY(Panel* panel READ panel CONSTANT)
+    Q_PROPERTY(lantern::Panel* panel READ panel CONSTANT)
 public:
     static constexpr const char* KEY = "IM_MESSAGE_SEEN_ID_";
 
-    ImportantMessageDialogScript(PrefStore& prefs, Device& device, QString appVersion, Panel* panel, QObject* parent = nullptr);
+    ImportantMessageDialogScript(
+        PrefStore& prefs, Device& device, QString appVersion, Panel* panel, QObject* parent = nullptr);
 
     void showIfNeeded(const ImportantMessage& message);
     Q_INVOKABLE void openURL();

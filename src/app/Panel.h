@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
@@ -13,6 +14,8 @@ class PanelStackHandler;
 /// completes at once; a view that animates sets `animated` and reports `transitionFinished`.
 class Panel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The shell makes the panels")
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(double opacity READ opacity NOTIFY opacityChanged)
     Q_PROPERTY(bool touchable READ touchable NOTIFY touchableChanged)

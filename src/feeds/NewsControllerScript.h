@@ -14,7 +14,7 @@ namespace lantern {
 
 class Clock;
 class Device;
-class FirebaseControl;
+class AnalyticsGateway;
 class HttpClient;
 class PrefStore;
 class VideosPanelScript;
@@ -44,7 +44,7 @@ public:
         const Clock& clock;
         PrefStore& prefs;
         Device& device;
-        FirebaseControl& analytics;
+        AnalyticsGateway& analytics;
         /// The news document's address (the setting "newsUrl").
         QString newsUrl;
         VideoCellServices cells;

@@ -1,11 +1,11 @@
 #include "feeds/NewsPrefabScript.h"
 
 #include "platform/Device.h"
-#include "services/FirebaseControl.h"
+#include "platform/AnalyticsGateway.h"
 
 namespace lantern {
 
-NewsPrefabScript::NewsPrefabScript(FirebaseControl& analytics, Device& device, QObject* parent)
+NewsPrefabScript::NewsPrefabScript(AnalyticsGateway& analytics, Device& device, QObject* parent)
     : QObject(parent)
     , m_analytics(analytics)
     , m_device(device)

@@ -8,7 +8,7 @@
 namespace lantern {
 
 class Device;
-class FirebaseControl;
+class AnalyticsGateway;
 
 /// One article row of the news panel: title, message and date; without a message the message
 /// line is hidden and the row shrinks to its title-and-date height. A tap reports "ViewNews" and
@@ -27,7 +27,7 @@ public:
     static constexpr double kShortHeight = 170;
     static constexpr double kFullHeight = 260;
 
-    NewsPrefabScript(FirebaseControl& analytics, Device& device, QObject* parent = nullptr);
+    NewsPrefabScript(AnalyticsGateway& analytics, Device& device, QObject* parent = nullptr);
 
     void init(const NewsArticle& article);
     Q_INVOKABLE void clicked();
@@ -42,7 +42,7 @@ public:
     [[nodiscard]] QString targetUrl() const;
 
 private:
-    FirebaseControl& m_analytics;
+    AnalyticsGateway& m_analytics;
     Device& m_device;
     NewsArticle m_article;
 };

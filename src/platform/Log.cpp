@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -36,14 +37,44 @@ const char* levelName(LogLevel level)
 
 } // namespace
 
+QString Log::escaped(const QString& text)
+{
+    // Texts from servers and files end up in lines: a line break or a terminal control sequence
+    // among them would let the sender write lines of its own choosing.
+    const auto needsEscape
+        = [](char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029; };
+    if (std::none_of(text.begin(), text.end(), [&](QChar c) { return needsEscape(c.unicode()); })) {
+        return text;
+    }
+    QString out;
+    out.reserve(text.size() + 8);
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (!needsEscape(u)) {
+            out += c;
+        } else if (u == '\n') {
+            out += QLatin1String("\\n");
+        } else if (u == '\r') {
+            out += QLatin1String("\\r");
+        } else if (u == '\t') {
+            out += QLatin1String("\\t");
+        } else if (u <= 0xFF) {
+            out += QStringLiteral("\\x%1").arg(unsigned(u), 2, 16, QLatin1Char('0'));
+        } else {
+            out += QStringLiteral("\\u%1").arg(unsigned(u), 4, 16, QLatin1Char('0'));
+        }
+    }
+    return out;
+}
+
 void Log::write(LogLevel level, const QString& category, const QString& text)
 {
     auto& s = state();
-    const Line line{level, category, text};
+    const Line line { level, escaped(category), escaped(text) };
     if (s.echo || s.file) {
         const QString formatted = QStringLiteral("%1 %2 [%3] %4\n")
                                       .arg(QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss.zzz")),
-                                           QString::fromLatin1(levelName(level)), category, text);
+                                          QString::fromLatin1(levelName(level)), line.category, line.text);
         const QByteArray bytes = formatted.toUtf8();
         if (s.echo) {
             std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);

@@ -9,7 +9,8 @@ namespace lantern {
 enum class LogLevel { Debug, Info, Warning, Error };
 
 /// The developer log: one function for every subsystem, each line tagged with its category.
-/// Lines go to stderr and, when configured, to a log file; tests install a capture sink.
+/// Lines go to stderr and, when configured, to a log file; tests install a capture sink. Control
+/// characters in a line are written escaped ("\n", "\x00"), so every line is one line.
 class Log {
 public:
     struct Line {
@@ -24,6 +25,10 @@ public:
     static void info(const QString& category, const QString& text) { write(LogLevel::Info, category, text); }
     static void warning(const QString& category, const QString& text) { write(LogLevel::Warning, category, text); }
     static void error(const QString& category, const QString& text) { write(LogLevel::Error, category, text); }
+
+    /// `text` with control characters (C0, DEL, C1, the Unicode line and paragraph separators)
+    /// written as "\n", "\r", "\t", "\xHH" or "\uHHHH".
+    [[nodiscard]] static QString escaped(const QString& text);
 
     /// Sends every following line to a file as well (appending). Empty path closes it.
     static bool setLogFile(const QString& path);

@@ -1,8 +1,8 @@
 #include "services/FirebaseControl.h"
 
+#include "platform/AnalyticsSink.h"
 #include "platform/Log.h"
 #include "platform/PushMessaging.h"
-#include "services/AnalyticsSink.h"
 #include "services/PushListener.h"
 
 namespace lantern {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/AnalyticsGateway.h"
+
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
@@ -19,7 +21,7 @@ struct PushMessage;
 /// check what they need and, once they are available, registers the token, message and deep-link
 /// handlers (once per run), tells the notifications panel and lets analytics through; events sent
 /// before that are dropped, never queued. The item-shop deep link opens the shop.
-class FirebaseControl : public QObject {
+class FirebaseControl : public QObject, public AnalyticsGateway {
     Q_OBJECT
     Q_PROPERTY(bool initDone READ initDone NOTIFY initDoneChanged)
 public:
@@ -47,7 +49,7 @@ public:
     void removeHandlers();
 
     /// Logs one named event with at most one parameter (`param` empty for none).
-    Q_INVOKABLE void Analytic(const QString& event, const QString& param = {}, const QVariant& value = {});
+    Q_INVOKABLE void Analytic(const QString& event, const QString& param = {}, const QVariant& value = {}) override;
     void Analytic(const QString& event, const QString& param, const QString& value);
     void Analytic(const QString& event, const QString& param, int value);
 

@@ -193,6 +193,8 @@ QVariant ListManager::data(const QModelIndex& index, int role) const
         return m_listItemRect[s].y();
     case RowIndexRole:
         return m_listIdMap[s];
+    case RowHeightRole:
+        return m_prefabHeight;
     default:
         return {};
     }
@@ -200,7 +202,7 @@ QVariant ListManager::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> ListManager::roleNames() const
 {
-    return { { ViewRole, "view" }, { RowYRole, "rowY" }, { RowIndexRole, "rowIndex" } };
+    return { { ViewRole, "view" }, { RowYRole, "rowY" }, { RowIndexRole, "rowIndex" }, { RowHeightRole, "rowHeight" } };
 }
 
 } // namespace lantern

@@ -5,6 +5,7 @@
 #include <QAbstractListModel>
 #include <QHash>
 #include <QRectF>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -18,11 +19,13 @@ namespace lantern {
 /// always lives in view r modulo the number of views.
 ///
 /// The view layer is a Flickable over the content (`contentWidth` × `contentHeight`) with one
-/// delegate per row view of this model (roles "view", "rowY", "rowIndex"); it reports its height
+/// delegate per row view of this model (roles "view", "rowY", "rowIndex", "rowHeight"); it reports its height
 /// as `maskHeight` and calls `ReorderItemsByPos` with its normalized scroll position when it
 /// scrolls. Positions are layout units from the content's top edge, downwards.
 class ListManager : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Its owner makes the list")
     Q_PROPERTY(double contentHeight READ contentHeight NOTIFY layoutChanged)
     Q_PROPERTY(double contentWidth READ contentWidth NOTIFY layoutChanged)
     Q_PROPERTY(double prefabHeight READ prefabHeight NOTIFY layoutChanged)
@@ -32,7 +35,7 @@ class ListManager : public QAbstractListModel {
 public:
     /// Makes one row view; the manager owns it (as its Qt parent).
     using PrefabFactory = std::function<QObject*(QObject* parent)>;
-    enum Role { ViewRole = Qt::UserRole + 1, RowYRole, RowIndexRole };
+    enum Role { ViewRole = Qt::UserRole + 1, RowYRole, RowIndexRole, RowHeightRole };
 
     explicit ListManager(QObject* parent = nullptr);
     ~ListManager() override;

@@ -61,9 +61,15 @@ QString MissionCardScript::abbreviateRarities(const QString& text)
     return out;
 }
 
-QColor MissionCardScript::tintFor(const QString& rarity)
+MissionCardScript::MissionCardScript(const SpriteResolver& sprites, const ColorResolveScript& colors)
+    : m_sprites(sprites)
+    , m_colors(colors)
 {
-    QColor colour = ColorResolveScript::getColorForRarity(rarity);
+}
+
+QColor MissionCardScript::tintFor(const QString& rarity) const
+{
+    QColor colour = m_colors.getColorForRarity(rarity);
     colour.setAlphaF(kTintAlpha);
     return colour;
 }
@@ -77,8 +83,8 @@ void MissionCardScript::setPowerLevel(int powerLevel)
 
 void MissionCardScript::setMission(const QString& missionType)
 {
-    if (SpriteResolver::hasMissionIcon(missionType)) {
-        m_card.missionIcon = SpriteResolver::ResolveMission(missionType);
+    if (m_sprites.hasMissionIcon(missionType)) {
+        m_card.missionIcon = m_sprites.ResolveMission(missionType);
         m_card.acronym.clear();
     } else {
         m_card.missionIcon.clear();

@@ -6,10 +6,17 @@
 
 namespace lantern {
 
+class ColorResolveScript;
+class SpriteResolver;
+
 /// What both mission cards share: the shortening of reward texts for the narrow row, the
 /// rarity abbreviations, the power level, the mission icon or acronym and the rarity tint.
+/// A card takes its mission icons from the app's sprite resolver and its tint from the rarity
+/// colours.
 class MissionCardScript {
 public:
+    MissionCardScript(const SpriteResolver& sprites, const ColorResolveScript& colors);
+
     /// The reward text shortened for the row: shorter item names, no event tickets, no commas.
     [[nodiscard]] static QString filterReward(const QString& rewards);
     /// The initials of the mission type's words, followed by "-G" for a group mission.
@@ -17,7 +24,7 @@ public:
     /// "(Legendary)" to "(L)" and so on, for texts that would not fit the row.
     [[nodiscard]] static QString abbreviateRarities(const QString& text);
     /// The rarity colour with the cards' translucency.
-    [[nodiscard]] static QColor tintFor(const QString& rarity);
+    [[nodiscard]] QColor tintFor(const QString& rarity) const;
     /// The QML source of a shipped picture path; empty when the package lacks it, so the view
     /// shows nothing rather than a broken image.
     [[nodiscard]] static QString shippedSource(const QString& picturePath);
@@ -32,6 +39,10 @@ protected:
     [[nodiscard]] static QString rewardIconFor(const QString& rewards);
 
     MissionCard m_card;
+
+private:
+    const SpriteResolver& m_sprites;
+    const ColorResolveScript& m_colors;
 };
 
 } // namespace lantern

@@ -1,8 +1,31 @@
 #include "pvp/cosmetics/CosmeticsCatalogue.h"
 
+#include "data/DataControlScript.h"
+
 #include <algorithm>
 
 namespace lantern {
+
+void CosmeticsCatalogue::feedFrom(DataControlScript& store, std::function<void(const CosmeticsCatalogue&)> changed)
+{
+    const auto notify = [this, changed] {
+        if (changed) {
+            changed(*this);
+        }
+    };
+    store.onDocument<CosmeticsData>(QStringLiteral("cosmetics-major"), [this, notify](const CosmeticsData& major) {
+        setMajorData(major);
+        notify();
+    });
+    store.onDocument<CosmeticsData>(QStringLiteral("cosmetics-minor"), [this, notify](const CosmeticsData& minor) {
+        setMinorData(minor);
+        notify();
+    });
+    store.onDocument<UpcomingData>(QStringLiteral("cosmetics-upcoming"), [this, notify](const UpcomingData& upcoming) {
+        setUpcomingData(upcoming);
+        notify();
+    });
+}
 
 void CosmeticsCatalogue::setMajorData(CosmeticsData major)
 {

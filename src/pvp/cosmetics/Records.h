@@ -68,15 +68,6 @@ struct UpcomingData {
 };
 LANTERN_JSON(UpcomingData, version, updated, upcoming)
 
-/// The server's newest versions of the three cosmetics documents.
-struct CosmeticsVersion {
-    qint32 versionmajor = 0;
-    qint32 versionminor = 0;
-    qint32 versionupcoming = 0;
-    QString updated;
-};
-LANTERN_JSON(CosmeticsVersion, versionmajor, versionminor, versionupcoming, updated)
-
 /// A video of one cosmetic, by the cosmetic's clean name.
 struct SimpleYTEntry {
     QString name;

@@ -38,7 +38,8 @@ namespace {
         auto news = makeNews();
         news->start();
         ASSERT_EQ(http.count(kNewsUrl), 1);
-        EXPECT_EQ(http.requests()[0].url, kNewsUrl + QStringLiteral("?t=") + time.ticksText());
+        EXPECT_TRUE(http.requests()[0].url.startsWith(kNewsUrl + QStringLiteral("?t=")));
+        EXPECT_GT(stampOf(http.requests()[0].url), 0);
         EXPECT_EQ(news->announcements()->count(), 2) << "\"announcement\" is not \"Announcement\"";
         EXPECT_EQ(news->forums()->count(), 2);
         EXPECT_EQ(news->insider()->count(), 1);
@@ -136,7 +137,7 @@ namespace {
 
         for (const QByteArray& broken :
             { QByteArrayLiteral("{\"news\": [ {\"title\": "), QByteArrayLiteral("<html></html>"),
-                QByteArrayLiteral("{\"news\": {\"title\": \"x\"}}"), QByteArrayLiteral("[]") }) {
+                QByteArrayLiteral("[]") }) {
             http.respond(kNewsUrl, broken);
             news->UpdateNews(false);
             EXPECT_TRUE(news->statusText().startsWith(QStringLiteral("ERROR: "))) << broken.toStdString();

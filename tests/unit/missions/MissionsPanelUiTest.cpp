@@ -1,13 +1,12 @@
 // The mission panel's real QML offscreen with a recorded feed: the lists show the controller's
 // rows, taps reach the tabs, the filter panel and its toggles, and the refresh control. Any QML
 // warning fails the test.
-#include "app/App.h"
 #include "app/LoadingScript.h"
 #include "app/Panel.h"
 #include "app/PanelRegistry.h"
-#include "app/Ui.h"
-#include "app/Wiring.h"
 #include "pve/missions/QELController.h"
+#include "root/Ui.h"
+#include "root/Wiring.h"
 #include "support/QmlWarnings.h"
 #include "support/Spin.h"
 #include "support/TestEnv.h"
@@ -21,7 +20,6 @@
 using namespace lantern;
 using lantern::test::LanternTest;
 
-
 class MissionsPanelUiTest : public LanternTest {
 protected:
     void SetUp() override
@@ -32,16 +30,15 @@ protected:
         net.respond(QStringLiteral("https://feed.test/missiondata.json"),
             fixture(QStringLiteral("missions/feed-four-zones.json")));
         net.respond(QStringLiteral("https://feed.test/llama.json"), fixture(QStringLiteral("missions/llama.json")));
-        app = std::make_unique<App>(Services { time, time, net, *prefs, *files, settings, device, analytics });
-        wireAll(*app);
-        c = app->find<QELController>(QStringLiteral("missions"));
+        app = std::make_unique<App>(Services { time, time, net, *prefs, *files, settings, device, firebase });
+        c = &wireAll(*app).missions.controller;
         ASSERT_NE(c, nullptr);
         engine = loadUi(*app);
         ASSERT_FALSE(engine->rootObjects().isEmpty());
         window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
-        app->loading().start();
+        app->shell().loading().start();
         time.advance(500);
-        ASSERT_TRUE(spinUntil([&] { return app->mainScreenHasStarted(); }));
+        ASSERT_TRUE(spinUntil([&] { return app->shell().mainScreenHasStarted(); }));
     }
     void TearDown() override
     {
@@ -75,6 +72,13 @@ protected:
     void tap(QQuickItem* item, double xFraction = 0.5)
     {
         ASSERT_NE(item, nullptr);
+        // A tap lands on what the screen shows: the window lays out and draws a frame first, so
+        // a row whose text just changed has its new size.
+        bool drawn = false;
+        const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, [&drawn] { drawn = true; });
+        window->update();
+        ASSERT_TRUE(spinUntil([&] { return drawn; }));
+        QObject::disconnect(connection);
         const QPointF at = item->mapToScene(QPointF(item->width() * xFraction, item->height() / 2));
         QTest::mouseClick(window, Qt::LeftButton, {}, at.toPoint());
     }
@@ -89,17 +93,18 @@ protected:
 TEST_F(MissionsPanelUiTest, ListsTabsFiltersAndRefreshWorkByTouch)
 {
     Panel* panel = nullptr;
-    for (const auto& entry : app->registry().entries()) {
+    for (const auto& entry : app->shell().registry().entries()) {
         if (entry.name == QLatin1String("missions")) {
             panel = entry.panel;
         }
     }
     ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(app->registry().openByName(QStringLiteral("missions")));
+    ASSERT_TRUE(app->shell().registry().openByName(QStringLiteral("missions")));
     // Filled, open and slid fully into view.
     ASSERT_TRUE(spinUntil([&] {
         return c->alerts().count() == 11 && panel->isOpen() && shown("missionTabs")
-            && shown("missionTabs")->mapToScene({ 0, 0 }).x() < 20;
+            && shown("missionTabs")->mapToScene({ 0, 0 }).x() < 20 && shown("missionList") && shown("missionStatus")
+            && shown("llamaTitle");
     }));
     EXPECT_EQ(shown("missionList")->property("count").toInt(), c->alerts().count());
     EXPECT_EQ(shown("missionStatus")->property("text").toString().toStdString(), "Last update: 10:00:00");
@@ -137,7 +142,7 @@ TEST_F(MissionsPanelUiTest, FeedAndLlamaTextsAreShownAsWrittenNotAsMarkup)
     net.respond(QStringLiteral("https://feed.test/llama.json"),
         R"({"title": "<i>Night</i> Llama", "description": "<img src=\"http://127.0.0.1:1/l.png\">", "price": "<b>5</b>",
             "daily_limit": "<u>1</u>", "expires_at": "<s>soon</s>"})");
-    ASSERT_TRUE(app->registry().openByName(QStringLiteral("missions")));
+    ASSERT_TRUE(app->shell().registry().openByName(QStringLiteral("missions")));
     ASSERT_TRUE(
         spinUntil([&] { return c->alerts().cardCount() == 1 && c->llamaPrice() == QLatin1String("<b>5</b>"); }));
 

@@ -3,7 +3,7 @@
 #include "feeds/NewsPrefabScript.h"
 #include "platform/NotificationPermission.h"
 #include "services/FirebaseControl.h"
-#include "services/JsonLinesAnalyticsSink.h"
+#include "platform/JsonLinesAnalyticsSink.h"
 #include "services/notifications/NotificationPanelScript.h"
 #include "support/ScriptedPush.h"
 #include "support/TestEnv.h"

@@ -1,0 +1,43 @@
+import QtQuick
+import QtQuick.Controls
+import Lantern.Widgets
+
+// The view of a ListManager: a scrolling content as high as all rows, with only the manager's
+// row views in it, each placed at the row it stands for. `rowDelegate` shows one row view; it
+// sees `view` (the row view object) and `rowIndex`.
+Flickable {
+    id: list
+    required property ListManager manager
+    property Component rowDelegate: null
+
+    contentWidth: width
+    contentHeight: manager.contentHeight
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    ScrollIndicator.vertical: ScrollIndicator {}
+
+    onHeightChanged: manager.maskHeight = height
+    Component.onCompleted: manager.maskHeight = height
+    onContentYChanged: {
+        const range = contentHeight - height
+        manager.ReorderItemsByPos(range > 0 ? 1 - contentY / range : 1)
+    }
+    Connections {
+        target: list.manager
+        function onScrollToTopRequested() { list.contentY = 0 }
+    }
+
+    Repeater {
+        model: list.manager
+        delegate: Loader {
+            required property var view
+            required property real rowY
+            required property int rowIndex
+            required property real rowHeight
+            y: rowY
+            width: parent.width
+            height: rowHeight
+        }
+        onItemAdded: (index, item) => { (item as Loader).sourceComponent = list.rowDelegate }
+    }
+}
