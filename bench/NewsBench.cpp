@@ -80,7 +80,7 @@ class QuietDevice final : public Device {
 public:
     void openUrl(const QString&) override { }
     void share(const QString&, const QString&, const QString&) override { }
-    void toast(const QString&) override { }
+    void toast(const QString&, int) override { }
     void requestReview() override { }
     void composeMail(const QString&, const QString&) override { }
     [[nodiscard]] QString osDescription() const override { return {}; }

@@ -5,10 +5,13 @@
 #include "app/Shell.h"
 #include "app/settings/SettingsScript.h"
 #include "platform/Clock.h"
+#include "platform/DesktopLinkRelay.h"
 #include "platform/Device.h"
 #include "platform/FileStore.h"
 #include "platform/JsonLinesAnalyticsSink.h"
 #include "platform/Log.h"
+#include "platform/NotificationPermission.h"
+#include "platform/NtfyPushService.h"
 #include "platform/PrefStore.h"
 #include "platform/QtHttpClient.h"
 #include "platform/ResidentMemory.h"
@@ -149,12 +152,37 @@ int main(int argc, char* argv[])
     PrefStore prefs(QDir(dataDir).filePath(QStringLiteral("prefs.sqlite")));
     FileStore files(dataDir);
     DesktopDevice device;
-    JsonLinesAnalyticsSink analyticsSink(QDir(dataDir).filePath(QStringLiteral("analytics.jsonl")), clock);
-    FirebaseControl analytics(&analyticsSink);
-    // The desktop analytics sink is ready as soon as it exists.
-    analytics.setReady(true);
+    // A deep link for an app that already runs on this directory goes to it, and this launch ends.
+    DesktopLinkRelay relay(DesktopLinkRelay::socketNameFor(dataDir));
+    const QString link = options.link.isEmpty() ? QString() : DesktopLinkRelay::normalise(options.link);
+    if (!options.link.isEmpty() && link.isEmpty()) {
+        Log::warning(QStringLiteral("links"), QStringLiteral("Ignored --link: not a link of ours"));
+    }
+    if (!options.listPanels && !relay.listen() && !link.isEmpty()) {
+        if (DesktopLinkRelay::sendToRunning(DesktopLinkRelay::socketNameFor(dataDir), link)) {
+            return 0;
+        }
+        Log::warning(QStringLiteral("links"), QStringLiteral("The running app did not take the link; opening it here"));
+    }
 
-    App app(Services { clock, scheduler, http, prefs, files, settings, device, analytics });
+    JsonLinesAnalyticsSink analyticsSink(QDir(dataDir).filePath(QStringLiteral("analytics.jsonl")), clock);
+    NtfyPushService push(http, scheduler, prefs,
+        NtfyPushService::Config { settings.get(QStringLiteral("pushServerUrl")),
+            settings.getInt(QStringLiteral("pushRetryMinMs")), settings.getInt(QStringLiteral("pushRetryMaxMs")),
+            settings.getInt(QStringLiteral("pushSilenceMs")) });
+    DesktopNotificationPermission permission;
+    // The one gateway: analytics for everyone, push for the notifications panel. It lets events
+    // through once its start-up (a main-screen start step) has found the services available.
+    FirebaseControl firebase(&analyticsSink, &push,
+        FirebaseControl::Config { settings.get(QStringLiteral("shopDeepLinkUrl")),
+            settings.getInt(QStringLiteral("developmentEnvironment")) == 1 });
+    QObject::connect(&relay, &DesktopLinkRelay::linkReceived, &push, &NtfyPushService::deliverLink);
+    if (!link.isEmpty()) {
+        push.deliverLink(link);
+    }
+
+    App app(Services { clock, scheduler, http, prefs, files, settings, device, firebase },
+        PushServices { firebase, push, permission });
     wireAll(app);
 
     if (options.listPanels) {
@@ -167,6 +195,11 @@ int main(int argc, char* argv[])
     auto engine = loadUi(app);
     if (engine->rootObjects().isEmpty()) {
         return fail(QStringLiteral("The main view failed to load"));
+    }
+    if (options.windowWidth > 0) {
+        if (auto* window = qobject_cast<QQuickWindow*>(engine->rootObjects().first())) {
+            window->resize(options.windowWidth, options.windowHeight);
+        }
     }
     scheduler.startFrames(SettingsScript::kTargetFrameRate);
     app.shell().loading().start();

@@ -63,7 +63,7 @@ QCoro::Task<> NewsControllerScript::fetch(bool autoFetch)
     }
     if (!response.ok()) {
         Log::warning(kCat, QStringLiteral("News request failed: %1").arg(response.error));
-        setStatus(QStringLiteral("ERROR: ") + response.error + QStringLiteral(" | ") + response.text());
+        setStatus(QStringLiteral("ERROR: ") + response.error + QStringLiteral(" | ") + response.text(), true);
     } else {
         Processjson(response.body, autoFetch);
     }
@@ -77,7 +77,7 @@ bool NewsControllerScript::Processjson(const QByteArray& json, bool autoFetch)
     if (!parsed) {
         // What is shown stays; the status says why nothing new came.
         Log::warning(kCat, QStringLiteral("News document does not read: %1").arg(error));
-        setStatus(QStringLiteral("ERROR: ") + error);
+        setStatus(QStringLiteral("ERROR: ") + error, true);
         return false;
     }
     const NewsData& doc = *parsed;
@@ -104,6 +104,7 @@ bool NewsControllerScript::Processjson(const QByteArray& json, bool autoFetch)
         list->measure();
     }
     m_hasNews = true;
+    m_fetchedAt = m_deps.clock.now();
     Q_EMIT contentChanged();
     setStatus(QStringLiteral("Found %1 news.").arg(count));
     if (autoFetch) {
@@ -167,12 +168,21 @@ void NewsControllerScript::setLoading(bool on)
     }
 }
 
-void NewsControllerScript::setStatus(const QString& text)
+void NewsControllerScript::setStatus(const QString& text, bool failed)
 {
-    if (text != m_statusText) {
+    if (text != m_statusText || failed != m_failed) {
         m_statusText = text;
+        m_failed = failed;
         Q_EMIT statusTextChanged();
     }
+}
+
+QString NewsControllerScript::updatedText() const
+{
+    if (!m_fetchedAt.isValid()) {
+        return {};
+    }
+    return QStringLiteral("Updated ") + m_fetchedAt.toString(QStringLiteral("HH:mm"));
 }
 
 void NewsControllerScript::setBadge(bool on)

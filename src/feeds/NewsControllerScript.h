@@ -5,9 +5,11 @@
 #include "feeds/Records.h"
 #include "feeds/VideoGridModel.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <qcoro/qcorotask.h>
 
 namespace lantern {
@@ -26,14 +28,20 @@ class VideosPanelScript;
 /// A failed fetch or a document that does not read shows its status and keeps the lists shown.
 class NewsControllerScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The app makes the news panel")
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(bool hasNews READ hasNews NOTIFY contentChanged)
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
+    /// The last fetch failed or brought a document that does not read.
+    Q_PROPERTY(bool failed READ failed NOTIFY statusTextChanged)
+    /// When the lists shown were fetched ("Updated 14:05"), empty before the first document.
+    Q_PROPERTY(QString updatedText READ updatedText NOTIFY contentChanged)
     Q_PROPERTY(bool newBadge READ newBadge NOTIFY newBadgeChanged)
-    Q_PROPERTY(NewsListModel* announcements READ announcements CONSTANT)
-    Q_PROPERTY(NewsListModel* forums READ forums CONSTANT)
-    Q_PROPERTY(NewsListModel* insider READ insider CONSTANT)
-    Q_PROPERTY(VideoGridModel* videos READ videos CONSTANT)
+    Q_PROPERTY(lantern::NewsListModel* announcements READ announcements CONSTANT)
+    Q_PROPERTY(lantern::NewsListModel* forums READ forums CONSTANT)
+    Q_PROPERTY(lantern::NewsListModel* insider READ insider CONSTANT)
+    Q_PROPERTY(lantern::VideoGridModel* videos READ videos CONSTANT)
 public:
     static constexpr const char* kAutoNewsKey = "AUTO_NEWS";
     static constexpr const char* kLastUpdatedKey = "LAST_NEWS_UPDATED";
@@ -75,6 +83,8 @@ public:
     [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool hasNews() const { return m_hasNews; }
     [[nodiscard]] QString statusText() const { return m_statusText; }
+    [[nodiscard]] bool failed() const { return m_failed; }
+    [[nodiscard]] QString updatedText() const;
     [[nodiscard]] bool newBadge() const { return m_newBadge; }
     [[nodiscard]] NewsListModel* announcements() { return &m_announcements; }
     [[nodiscard]] NewsListModel* forums() { return &m_forums; }
@@ -90,7 +100,7 @@ Q_SIGNALS:
 private:
     QCoro::Task<> fetch(bool autoFetch);
     void setLoading(bool on);
-    void setStatus(const QString& text);
+    void setStatus(const QString& text, bool failed = false);
     void setBadge(bool on);
 
     Deps m_deps;
@@ -102,7 +112,9 @@ private:
     bool m_loading = false;
     bool m_hasNews = false;
     bool m_newBadge = false;
+    bool m_failed = false;
     QString m_statusText;
+    QDateTime m_fetchedAt;
 };
 
 } // namespace lantern

@@ -3,6 +3,7 @@
 #include "feeds/NewsPrefabScript.h"
 
 #include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,8 @@ namespace lantern {
 /// list's content height from the rows' fixed heights.
 class NewsListModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The news panel holds its lists")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(double contentHeight READ contentHeight NOTIFY countChanged)
 public:

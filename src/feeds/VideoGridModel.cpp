@@ -71,7 +71,7 @@ QVariant VideoGridModel::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> VideoGridModel::roleNames() const
 {
-    return { { LeftRole, "left" }, { RightRole, "right" }, { CellsRole, "cells" } };
+    return { { LeftRole, "leftCell" }, { RightRole, "rightCell" }, { CellsRole, "cells" } };
 }
 
 } // namespace lantern

@@ -3,16 +3,19 @@
 #include "feeds/YoutubeNewsPrefabScript.h"
 
 #include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <vector>
 
 namespace lantern {
 
 /// Video cells laid out two to a row: a row is started when none is open and closed when it
-/// holds two cells, so five videos make rows of two, two and one. Rows have the roles "left" and
-/// "right" (null for a row's missing second cell) and "cells".
+/// holds two cells, so five videos make rows of two, two and one. Rows have the roles "leftCell" and
+/// "rightCell" (null for a row's missing second cell) and "cells".
 class VideoGridModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The video panels hold their grids")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(int cellCount READ cellCount NOTIFY countChanged)
     Q_PROPERTY(double contentHeight READ contentHeight NOTIFY countChanged)

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 namespace lantern {
@@ -19,9 +20,11 @@ class PrefStore;
 /// badge shows while the list's newest video differs from the one seen when it was last opened.
 class VideosPanelScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The app makes the video panel")
     Q_PROPERTY(QString title READ title NOTIFY builtChanged)
     Q_PROPERTY(int currentInit READ currentInit NOTIFY builtChanged)
-    Q_PROPERTY(VideoGridModel* videos READ videos CONSTANT)
+    Q_PROPERTY(lantern::VideoGridModel* videos READ videos CONSTANT)
     Q_PROPERTY(bool stwButtonVisible READ stwButtonVisible NOTIFY buttonsChanged)
     Q_PROPERTY(bool brButtonVisible READ brButtonVisible NOTIFY buttonsChanged)
     Q_PROPERTY(bool stwNew READ stwNew NOTIFY badgesChanged)

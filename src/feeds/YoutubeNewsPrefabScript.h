@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 namespace lantern {
@@ -27,10 +28,12 @@ struct VideoCellServices {
 /// loaded once, on request, through the image cache. A tap opens the video's watch page.
 class YoutubeNewsPrefabScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The video grids hold their cells")
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString date READ date CONSTANT)
     Q_PROPERTY(QString videoId READ videoId CONSTANT)
-    Q_PROPERTY(RemoteImage* thumbnail READ thumbnail CONSTANT)
+    Q_PROPERTY(lantern::RemoteImage* thumbnail READ thumbnail CONSTANT)
     Q_PROPERTY(bool thumbRequested READ thumbRequested NOTIFY thumbRequestedChanged)
 public:
     static constexpr int kThumbWidth = 320;

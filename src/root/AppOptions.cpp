@@ -33,8 +33,12 @@ bool AppOptions::parse(const QStringList& arguments, AppOptions& out, QString* e
         QStringLiteral("set"), QStringLiteral("Override one setting."), QStringLiteral("KEY=VALUE"));
     const QCommandLineOption probe(QStringLiteral("startup-probe"),
         QStringLiteral("Print FIRST_MENU_FRAME when the menu's first frame is drawn, then exit."));
+    const QCommandLineOption link(QStringLiteral("link"),
+        QStringLiteral("Open a deep link (handed to the running app when there is one)."), QStringLiteral("URL"));
+    const QCommandLineOption windowSize(
+        QStringLiteral("window-size"), QStringLiteral("The window's size in pixels."), QStringLiteral("WxH"));
     parser.addOptions({ dataDir, settings, server, logFile, listPanels, open, mode, screenshot, screenshotDelay,
-        quitAfter, set, probe });
+        quitAfter, set, probe, link, windowSize });
     if (!parser.parse(arguments)) {
         if (error) *error = parser.errorText();
         return false;
@@ -53,6 +57,7 @@ bool AppOptions::parse(const QStringList& arguments, AppOptions& out, QString* e
     out.screenshot = parser.value(screenshot);
     out.sets = parser.values(set);
     out.startupProbe = parser.isSet(probe);
+    out.link = parser.value(link);
     bool ok = true;
     if (parser.isSet(screenshotDelay)) {
         out.screenshotDelayMs = parser.value(screenshotDelay).toInt(&ok);
@@ -65,6 +70,19 @@ bool AppOptions::parse(const QStringList& arguments, AppOptions& out, QString* e
         out.quitAfterMs = parser.value(quitAfter).toInt(&ok);
         if (!ok || out.quitAfterMs < 0) {
             if (error) *error = QStringLiteral("--quit-after takes a number of milliseconds");
+            return false;
+        }
+    }
+    if (parser.isSet(windowSize)) {
+        const QStringList parts = parser.value(windowSize).split(QLatin1Char('x'));
+        bool okHeight = false;
+        if (parts.size() == 2) {
+            out.windowWidth = parts[0].toInt(&ok);
+            out.windowHeight = parts[1].toInt(&okHeight);
+        }
+        if (parts.size() != 2 || !ok || !okHeight || out.windowWidth < 100 || out.windowHeight < 100
+            || out.windowWidth > 10000 || out.windowHeight > 10000) {
+            if (error) *error = QStringLiteral("--window-size takes WIDTHxHEIGHT in pixels, from 100 to 10000 each");
             return false;
         }
     }

@@ -19,6 +19,9 @@ struct AppOptions {
     int quitAfterMs = -1;
     QStringList sets; // key=value settings overrides
     bool startupProbe = false; // print FIRST_MENU_FRAME at the first frame of the menu and exit
+    QString link; // a deep link handed to the app (or to the one already running)
+    int windowWidth = 0; // the window's size in pixels; 0 = the default
+    int windowHeight = 0;
 
     /// Parses the arguments (argv[0] first). On a usage error returns false with a message.
     static bool parse(const QStringList& arguments, AppOptions& out, QString* error);

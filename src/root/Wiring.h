@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/widgets/CoreContext.h"
+#include "feeds/FeedsWiring.h"
 #include "pve/missions/MissionsWiring.h"
 #include "pvp/cosmetics/CosmeticsWiring.h"
+#include "services/notifications/NotificationsWiring.h"
 
 namespace lantern {
 
@@ -13,6 +15,8 @@ struct Wired {
     CoreContext core;
     MissionsWired missions;
     CosmeticsWired cosmetics;
+    NotificationsWired notifications;
+    FeedsWired feeds;
 };
 
 /// Builds the core services in the order of the link graph: the data store with its update

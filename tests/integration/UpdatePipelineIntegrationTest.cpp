@@ -46,7 +46,7 @@ protected:
         settings.setServerBase(QString::fromStdString(server->baseUrl()));
         realHttp = std::make_unique<QtHttpClient>(timeoutMs, maxBytes);
         app = std::make_unique<App>(
-            Services { clock, scheduler, *realHttp, *prefs, *files, settings, device, firebase });
+            Services { clock, scheduler, *realHttp, *prefs, *files, settings, device, firebase }, pushServices());
         const CoreContext core = wireCore(*app);
         store = &core.data;
         handler = &core.updates;

@@ -170,17 +170,26 @@ TEST(AppOptions, ParsesTheDesktopOptions)
 {
     AppOptions o;
     QString error;
-    ASSERT_TRUE(
-        AppOptions::parse({ QStringLiteral("app"), QStringLiteral("--data-dir"), QStringLiteral("/tmp/x"),
-                              QStringLiteral("--open"), QStringLiteral("missions"), QStringLiteral("--screenshot"),
-                              QStringLiteral("s.png"), QStringLiteral("--screenshot-delay"), QStringLiteral("300"),
-                              QStringLiteral("--mode"), QStringLiteral("pvp"), QStringLiteral("--list-panels") },
-            o, &error))
+    ASSERT_TRUE(AppOptions::parse(
+        { QStringLiteral("app"), QStringLiteral("--data-dir"), QStringLiteral("/tmp/x"), QStringLiteral("--open"),
+            QStringLiteral("missions"), QStringLiteral("--screenshot"), QStringLiteral("s.png"),
+            QStringLiteral("--screenshot-delay"), QStringLiteral("300"), QStringLiteral("--mode"),
+            QStringLiteral("pvp"), QStringLiteral("--list-panels"), QStringLiteral("--link"),
+            QStringLiteral("skarveld-lantern://h/shop"), QStringLiteral("--window-size"), QStringLiteral("360x640") },
+        o, &error))
         << error.toStdString();
+    EXPECT_EQ(o.link, QStringLiteral("skarveld-lantern://h/shop"));
+    EXPECT_EQ(o.windowWidth, 360);
+    EXPECT_EQ(o.windowHeight, 640);
     EXPECT_EQ(o.dataDir, QStringLiteral("/tmp/x"));
     EXPECT_EQ(o.open, QStringLiteral("missions"));
     EXPECT_EQ(o.screenshotDelayMs, 300);
     EXPECT_TRUE(o.listPanels);
+    for (const char* size : { "360", "360x", "x640", "0x640", "360x64000", "axb", "360x640x2" }) {
+        EXPECT_FALSE(AppOptions::parse(
+            { QStringLiteral("app"), QStringLiteral("--window-size"), QString::fromLatin1(size) }, o, &error))
+            << size;
+    }
     EXPECT_FALSE(AppOptions::parse(
         { QStringLiteral("app"), QStringLiteral("--quit-after"), QStringLiteral("soon") }, o, &error));
     EXPECT_FALSE(

@@ -26,6 +26,8 @@ using WiringTest = LanternTest;
 
 TEST_F(WiringTest, WiringEverySubsystemLogsNoProblemAndRegistersThePanelsInOrder)
 {
+    // The news fetch at start gets a document; any other request would be answered with a failure.
+    http.respond(settings.get(QStringLiteral("newsUrl")), fixture(QStringLiteral("news/news.json")));
     makeApp();
     wireAll(*app);
     app->shell().mainScreenStarted();
@@ -34,8 +36,11 @@ TEST_F(WiringTest, WiringEverySubsystemLogsNoProblemAndRegistersThePanelsInOrder
             << line.category.toStdString() << ": " << line.text.toStdString();
     }
     EXPECT_EQ(app->shell().registry().names(),
-        (QStringList { "data", "info", "tips", "pvptips", "resources", "fullimage", "settings", "missions" }));
+        (QStringList { "data", "info", "tips", "pvptips", "resources", "fullimage", "settings", "missions",
+            "notifications", "notifshop", "videos", "news" }));
     EXPECT_EQ(keys(*app->shell().mainMenu().pveEntries()),
-        (QStringList { "info", "tips", "resources", "settings", "missions", "data" }));
-    EXPECT_EQ(keys(*app->shell().mainMenu().pvpEntries()), (QStringList { "info", "pvptips", "settings", "data" }));
+        (QStringList {
+            "info", "tips", "resources", "settings", "missions", "notifications", "news", "stwvideos", "data" }));
+    EXPECT_EQ(keys(*app->shell().mainMenu().pvpEntries()),
+        (QStringList { "info", "pvptips", "settings", "notifications", "news", "brvideos", "data" }));
 }

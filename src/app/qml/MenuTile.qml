@@ -1,12 +1,14 @@
 import QtQuick
 import Lantern.Shell
 
-// One feature in the mode menu: an emblem, a title and a short line, from the menu's entry.
+// One feature in the mode menu: an emblem, a title and a short line, from the menu's entry, and
+// a "NEW" badge while the feature has something the player has not seen.
 Rectangle {
     id: tile
     required property string title
     required property string subtitle
     required property string icon
+    required property bool badge
     property color accent: Theme.pve
     signal clicked()
 
@@ -53,5 +55,28 @@ Rectangle {
         font.family: Theme.displayFont
         font.pixelSize: 40
     }
+    Rectangle {
+        objectName: "menuBadge"
+        visible: tile.badge
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 12
+        width: badgeText.implicitWidth + 28
+        height: badgeText.implicitHeight + 8
+        radius: height / 2
+        color: Theme.accent
+        Text {
+            id: badgeText
+            anchors.centerIn: parent
+            text: "NEW"
+            color: Theme.background
+            font.bold: true
+            font.pixelSize: Theme.fontSmall
+        }
+    }
+    Accessible.role: Accessible.Button
+    Accessible.name: tile.badge ? tile.title + ", new" : tile.title
+    Accessible.description: tile.subtitle
+    Accessible.onPressAction: tile.clicked()
     MouseArea { id: area; anchors.fill: parent; onClicked: tile.clicked() }
 }

@@ -7,13 +7,14 @@ Item {
     property string message: ""
     Connections {
         target: Shell.device
-        function onToastRequested(message) {
+        function onToastRequested(message: string, durationMs: int) {
             root.message = message
+            hideTimer.interval = durationMs
             bubble.opacity = 1
             hideTimer.restart()
         }
     }
-    Timer { id: hideTimer; interval: 2500; onTriggered: bubble.opacity = 0 }
+    Timer { id: hideTimer; onTriggered: bubble.opacity = 0 }
     Rectangle {
         id: bubble
         anchors.bottom: parent.bottom
@@ -28,6 +29,9 @@ Item {
         Behavior on opacity { NumberAnimation { duration: 200 } }
         Text {
             id: label
+            objectName: "toastText"
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
             anchors.centerIn: parent
             width: Math.min(implicitWidth, root.width - 200)
             text: root.message

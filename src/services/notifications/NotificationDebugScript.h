@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 namespace lantern {
@@ -16,11 +17,13 @@ class PrefStore;
 /// subscription actions, and the test topic row, set up the first time a usable token shows.
 class NotificationDebugScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The notifications panel holds its diagnostics")
     Q_PROPERTY(QString token READ token NOTIFY infoChanged)
     Q_PROPERTY(QString infoText READ infoText NOTIFY infoChanged)
     Q_PROPERTY(QString logText READ logText NOTIFY logChanged)
     Q_PROPERTY(QStringList entries READ entries NOTIFY logChanged)
-    Q_PROPERTY(TopicPrefabScript* testTopic READ testTopic NOTIFY infoChanged)
+    Q_PROPERTY(lantern::TopicPrefabScript* testTopic READ testTopic NOTIFY infoChanged)
 public:
     static constexpr int kMaxEntries = 20;
     static constexpr const char* kNoToken = "Unable to obtain token for messaging... Try restarting.";

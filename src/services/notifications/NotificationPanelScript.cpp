@@ -23,6 +23,24 @@ NotificationPanelScript::NotificationPanelScript(Deps deps, QObject* parent)
     , m_offerDialog(m_deps.offerDialog)
     , m_debug(*this, m_deps.prefs, m_deps.icons)
 {
+    connect(&m_deps.firebase, &FirebaseControl::initDoneChanged, this, &NotificationPanelScript::connectionChanged);
+    connect(this, &NotificationPanelScript::tokenChanged, this, &NotificationPanelScript::connectionChanged);
+    connect(this, &NotificationPanelScript::setupChanged, this, &NotificationPanelScript::connectionChanged);
+}
+
+QString NotificationPanelScript::connectionText() const
+{
+    if (m_setupDone) {
+        return {};
+    }
+    if (m_hasToken) {
+        return QStringLiteral("Waiting for the topic list...");
+    }
+    if (!m_deps.firebase.initDone()) {
+        return QStringLiteral("Starting the push service...");
+    }
+    // The push service keeps trying by itself, waiting longer after each failure.
+    return QStringLiteral("Waiting for the push server. It keeps trying; Connect tries again now.");
 }
 
 NotificationPanelScript::~NotificationPanelScript() = default;
@@ -64,6 +82,7 @@ QCoro::Task<> NotificationPanelScript::waitForTopicsThenSetUp(quint64 generation
     }
     if (m_brShopWanted) {
         m_brShopWanted = false;
+        Q_EMIT shopSubscribedChanged();
         ToggleBRItemShopSub();
     }
 }
@@ -178,7 +197,10 @@ void NotificationPanelScript::ToggleBRItemShopSub()
 {
     const QString shop = QString::fromLatin1(kShopTopic);
     if (!m_hasToken) {
-        m_brShopWanted = true;
+        if (!m_brShopWanted) {
+            m_brShopWanted = true;
+            Q_EMIT shopSubscribedChanged();
+        }
         m_deps.firebase.InitFB();
         return;
     }
@@ -243,7 +265,7 @@ void NotificationPanelScript::MessageReceived(const PushMessage& message)
     // Shown as plain text: a message is never markup or a link.
     const QString text = message.data.value(QString::fromLatin1(kMessageKey));
     if (!text.isEmpty()) {
-        m_deps.device.toast(text);
+        m_deps.device.toast(text, kMessageToastMs);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 #include <qcoro/qcorotask.h>
 #include <vector>
@@ -32,24 +33,33 @@ class UpdateLog;
 /// the diagnostics area.
 class NotificationPanelScript : public QObject, public PushListener {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The app makes the notifications panel")
     Q_PROPERTY(bool hasToken READ hasToken NOTIFY tokenChanged)
     Q_PROPERTY(bool setupDone READ setupDone NOTIFY setupChanged)
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
+    /// What the panel waits for, in words: the services, the push server, the topic list; empty
+    /// once the sections are built.
+    Q_PROPERTY(QString connectionText READ connectionText NOTIFY connectionChanged)
     Q_PROPERTY(bool shopSubscribed READ shopSubscribed NOTIFY shopSubscribedChanged)
+    /// The item-shop switch was tapped without a token; it flips when the token comes.
+    Q_PROPERTY(bool shopWanted READ shopWanted NOTIFY shopSubscribedChanged)
     Q_PROPERTY(double contentHeight READ contentHeight NOTIFY setupChanged)
-    Q_PROPERTY(TopicListModel* llamaTopics READ llamaTopics CONSTANT)
-    Q_PROPERTY(TopicListModel* lowAlertTopics READ lowAlertTopics CONSTANT)
-    Q_PROPERTY(TopicListModel* highAlertTopics READ highAlertTopics CONSTANT)
-    Q_PROPERTY(TopicListModel* stormTopics READ stormTopics CONSTANT)
-    Q_PROPERTY(TopicListModel* groupTopics READ groupTopics CONSTANT)
-    Q_PROPERTY(NotificationDebugScript* debug READ debug CONSTANT)
-    Q_PROPERTY(Panel* offerDialog READ offerDialog CONSTANT)
+    Q_PROPERTY(lantern::TopicListModel* llamaTopics READ llamaTopics CONSTANT)
+    Q_PROPERTY(lantern::TopicListModel* lowAlertTopics READ lowAlertTopics CONSTANT)
+    Q_PROPERTY(lantern::TopicListModel* highAlertTopics READ highAlertTopics CONSTANT)
+    Q_PROPERTY(lantern::TopicListModel* stormTopics READ stormTopics CONSTANT)
+    Q_PROPERTY(lantern::TopicListModel* groupTopics READ groupTopics CONSTANT)
+    Q_PROPERTY(lantern::NotificationDebugScript* debug READ debug CONSTANT)
+    Q_PROPERTY(lantern::Panel* offerDialog READ offerDialog CONSTANT)
 public:
     static constexpr const char* kShopTopic = "ItemShopUpdated";
     static constexpr const char* kShopShownKey = "NOTIF_SHOP_SHOWN";
     static constexpr const char* kPermission = "android.permission.POST_NOTIFICATIONS";
     static constexpr const char* kMessageKey = "message";
     static constexpr int kTopicWaitMs = 2000;
+    /// A push message's toast stays longer than a tap's answer: it is read, not expected.
+    static constexpr int kMessageToastMs = 4000;
     static constexpr double kRowHeight = 90;
 
     /// What the panel works with. `updateLog` may be null (the "Running Auto Sub" line then only
@@ -101,6 +111,7 @@ public:
     [[nodiscard]] bool topicsLoaded() const { return m_init; }
     [[nodiscard]] bool shopWanted() const { return m_brShopWanted; }
     [[nodiscard]] QString statusText() const { return m_statusText; }
+    [[nodiscard]] QString connectionText() const;
     [[nodiscard]] bool shopSubscribed() const { return m_shopSubscribed; }
     [[nodiscard]] double contentHeight() const { return m_contentHeight; }
     [[nodiscard]] TopicListModel* llamaTopics() { return &m_llama; }
@@ -116,6 +127,7 @@ Q_SIGNALS:
     void setupChanged();
     void statusTextChanged();
     void shopSubscribedChanged();
+    void connectionChanged();
 
 private:
     QCoro::Task<> waitForTopicsThenSetUp(quint64 generation);

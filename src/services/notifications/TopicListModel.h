@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,8 @@ class TopicPrefabScript;
 /// the row height × rows + 110 high).
 class TopicListModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The notifications panel holds its sections")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(double frameWidth READ frameWidth CONSTANT)
     Q_PROPERTY(double frameHeight READ frameHeight NOTIFY countChanged)

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 
 namespace lantern {
@@ -19,6 +20,8 @@ using SharedIconLookup = std::function<QString(const QString& name)>;
 /// unsubscribes the topic through the panel.
 class TopicPrefabScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The sections hold their rows")
     Q_PROPERTY(QString topic READ topic CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString icon READ icon CONSTANT)

@@ -30,7 +30,8 @@ protected:
         net.respond(QStringLiteral("https://feed.test/missiondata.json"),
             fixture(QStringLiteral("missions/feed-four-zones.json")));
         net.respond(QStringLiteral("https://feed.test/llama.json"), fixture(QStringLiteral("missions/llama.json")));
-        app = std::make_unique<App>(Services { time, time, net, *prefs, *files, settings, device, firebase });
+        app = std::make_unique<App>(
+            Services { time, time, net, *prefs, *files, settings, device, firebase }, pushServices());
         c = &wireAll(*app).missions.controller;
         ASSERT_NE(c, nullptr);
         engine = loadUi(*app);

@@ -202,6 +202,7 @@ namespace {
         EXPECT_TRUE(device.toasts.isEmpty());
         push.sendMessage({ { QStringLiteral("message"), QStringLiteral("<b>Fire</b> storm <a href='x'>now</a>") } });
         EXPECT_EQ(device.toasts, QStringList { QStringLiteral("<b>Fire</b> storm <a href='x'>now</a>") });
+        EXPECT_EQ(device.toastDurations, QList<int> { 4000 }) << "a push message stays 4 s";
     }
 
     TEST_F(NotificationPanelTest, TheDiagnosticsKeepTheLastTwentyEntries)

@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lantern.Feeds
+import Lantern.Shell
+
+// The news panel: the fetch status with the data's age, and four tabs (announcements, forum
+// posts, insider articles and the official channel's latest videos), each a scrolling list.
+PanelFrame {
+    id: panel
+    required property NewsControllerScript controller
+    title: "News"
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.pad
+        spacing: Theme.gap
+
+        FeedStatus {
+            Layout.fillWidth: true
+            status: panel.controller.statusText
+            updated: panel.controller.updatedText
+            busy: panel.controller.loading
+            failed: panel.controller.failed
+            onRetry: panel.controller.UpdateNews(false)
+        }
+
+        TabBar {
+            id: tabs
+            objectName: "newsTabs"
+            Layout.fillWidth: true
+            background: Rectangle { color: Theme.surface; radius: Theme.radius }
+            NewsTabButton { label: "Announcements"; count: panel.controller.announcements.count }
+            NewsTabButton { label: "Forums"; count: panel.controller.forums.count }
+            NewsTabButton { label: "Insider"; count: panel.controller.insider.count }
+            NewsTabButton { label: "Videos"; count: panel.controller.videos.cellCount }
+        }
+
+        StackLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            currentIndex: tabs.currentIndex
+            NewsList {
+                rows: panel.controller.announcements
+                busy: panel.controller.loading
+                emptyText: "No announcements right now."
+            }
+            NewsList {
+                rows: panel.controller.forums
+                busy: panel.controller.loading
+                emptyText: "No forum posts right now."
+            }
+            NewsList {
+                rows: panel.controller.insider
+                busy: panel.controller.loading
+                emptyText: "No insider articles right now."
+            }
+            VideoGrid {
+                rows: panel.controller.videos
+                busy: panel.controller.loading
+                emptyText: "No videos right now."
+            }
+        }
+    }
+}
