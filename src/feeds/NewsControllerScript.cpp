@@ -37,7 +37,11 @@ void NewsControllerScript::openAndLoad()
     if (m_panel) {
         m_panel->open();
     }
-    // Cells that a fetch started here creates get their thumbnails at the next opening.
+    loadThumbnails();
+}
+
+void NewsControllerScript::loadThumbnails()
+{
     for (int i = 0; i < m_videos.cellCount(); ++i) {
         m_videos.cell(i)->LoadThumb();
     }
@@ -106,6 +110,11 @@ bool NewsControllerScript::Processjson(const QByteArray& json, bool autoFetch)
     m_hasNews = true;
     m_fetchedAt = m_deps.clock.now();
     Q_EMIT contentChanged();
+    // A document that arrives while the panel is open or opening shows its thumbnails now, not
+    // only at the next opening.
+    if (m_panel && m_panel->forward()) {
+        loadThumbnails();
+    }
     setStatus(QStringLiteral("Found %1 news.").arg(count));
     if (autoFetch) {
         setBadge(isNew(doc.updated));

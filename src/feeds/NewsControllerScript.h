@@ -99,6 +99,7 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> fetch(bool autoFetch);
+    void loadThumbnails();
     void setLoading(bool on);
     void setStatus(const QString& text, bool failed = false);
     void setBadge(bool on);

@@ -22,7 +22,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(parent.width - 120, label.implicitWidth + 80)
         height: label.implicitHeight + 50
-        radius: height / 2
+        radius: Math.min(height / 2, 60)
         color: "#e0222a3d"
         opacity: 0
         visible: opacity > 0
@@ -36,6 +36,7 @@ Item {
             width: Math.min(implicitWidth, root.width - 200)
             text: root.message
             textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
             color: Theme.text
             wrapMode: Text.WordWrap
             font.pixelSize: Theme.fontBody

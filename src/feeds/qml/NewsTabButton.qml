@@ -18,6 +18,9 @@ TabButton {
             color: tab.checked ? Theme.accent : Theme.text
             font.bold: tab.checked
             font.pixelSize: Theme.fontSmall
+            // A narrow phone shrinks the longest name a little rather than cutting it.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 26
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
         }

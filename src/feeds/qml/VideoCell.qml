@@ -4,19 +4,21 @@ import Lantern.Images
 import Lantern.Shell
 
 // One video: its thumbnail (through the image cache, once requested), title and date. A tap
-// opens the video's watch page.
+// opens the video's watch page. Without a video (a row's missing second cell) it shows nothing.
 Rectangle {
     id: cell
     required property YoutubeNewsPrefabScript video
+    visible: video !== null
+    readonly property string thumb: video ? video.thumbnail.source : ""
     implicitHeight: column.implicitHeight + 2 * Theme.gap
     radius: Theme.radius
     color: area.pressed ? Theme.surfaceRaised : Theme.surface
     border.color: Theme.line
     border.width: 3
     Accessible.role: Accessible.Link
-    Accessible.name: "Video: " + video.title
-    Accessible.description: video.date
-    Accessible.onPressAction: video.Clicked()
+    Accessible.name: video ? "Video: " + video.title : ""
+    Accessible.description: video ? video.date : ""
+    Accessible.onPressAction: if (video) video.Clicked()
 
     Column {
         id: column
@@ -33,28 +35,15 @@ Rectangle {
             Image {
                 objectName: "videoThumb"
                 anchors.fill: parent
-                source: cell.video.thumbnail.source !== "" ? cell.video.thumbnail.source
-                                                           : Images.placeholder("loading")
-                fillMode: cell.video.thumbnail.source !== "" ? Image.PreserveAspectCrop : Image.PreserveAspectFit
+                source: cell.thumb !== "" ? cell.thumb : Images.placeholder("loading")
+                fillMode: cell.thumb !== "" ? Image.PreserveAspectCrop : Image.PreserveAspectFit
                 asynchronous: true
                 Accessible.ignored: true
-            }
-            Rectangle {
-                anchors.centerIn: parent
-                width: 110; height: 110; radius: 55
-                color: "#a0000000"
-                Text {
-                    anchors.centerIn: parent
-                    anchors.horizontalCenterOffset: 6
-                    text: "\u25b6"
-                    color: Theme.text
-                    font.pixelSize: 56
-                }
             }
         }
         Text {
             width: parent.width
-            text: cell.video.title
+            text: cell.video ? cell.video.title : ""
             textFormat: Text.PlainText
             color: Theme.text
             wrapMode: Text.WordWrap
@@ -64,12 +53,12 @@ Rectangle {
         }
         Text {
             width: parent.width
-            text: cell.video.date
+            text: cell.video ? cell.video.date : ""
             textFormat: Text.PlainText
             color: Theme.textDim
             elide: Text.ElideRight
             font.pixelSize: Theme.fontSmall * 0.9
         }
     }
-    MouseArea { id: area; anchors.fill: parent; onClicked: cell.video.Clicked() }
+    MouseArea { id: area; anchors.fill: parent; onClicked: if (cell.video) cell.video.Clicked() }
 }

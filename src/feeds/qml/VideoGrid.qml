@@ -20,13 +20,11 @@ ListView {
         required property YoutubeNewsPrefabScript leftCell
         required property YoutubeNewsPrefabScript rightCell
         readonly property real cellWidth: (ListView.view.width - 30 - Theme.gap) / 2
+        // Both cells of a row are as tall as the taller one.
+        readonly property real cellHeight: Math.max(first.implicitHeight, second.implicitHeight)
         spacing: Theme.gap
-        VideoCell { width: line.cellWidth; video: line.leftCell }
-        Loader {
-            width: line.cellWidth
-            active: line.rightCell !== null
-            sourceComponent: VideoCell { video: line.rightCell }
-        }
+        VideoCell { id: first; width: line.cellWidth; height: line.cellHeight; video: line.leftCell }
+        VideoCell { id: second; width: line.cellWidth; height: line.cellHeight; video: line.rightCell }
     }
 
     Text {

@@ -184,43 +184,51 @@ namespace {
         EXPECT_EQ(videos.videos()->cell(0)->videoId(), QStringLiteral("v10"));
     }
 
-    TEST_F(NewsControllerTest, ThumbnailsLoadForTheCellsPresentWhenThePanelOpens)
+    TEST_F(NewsControllerTest, ThumbnailsLoadOncePerCellWhileThePanelIsOpen)
     {
         PictureRegistry registry(files->root());
         ImageCache cache(http, *files, time, *prefs, settings);
         prefs->setInt(QString::fromLatin1(ImageCache::kFirstPurgeKey), 0);
         QObject::connect(&time, &Scheduler::frame, &cache, [&cache](double) { cache.Update(); });
-        http.respond(kNewsUrl, fixture(QStringLiteral("news/news.json")));
         QImage png(4, 4, QImage::Format_ARGB32);
         png.fill(Qt::red);
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         png.save(&buffer, "PNG");
+        const auto thumb = [](int i) { return QStringLiteral("http://cdn.test/news/thumb-v%1.png").arg(i); };
         for (int i = 1; i <= 5; ++i) {
-            http.respond(QStringLiteral("http://cdn.test/news/thumb-v%1.png").arg(i), bytes);
+            http.respond(thumb(i), bytes);
         }
         prefs->setInt(QStringLiteral("AUTO_NEWS"), 0);
         auto news = makeNews(VideoCellServices { &cache, &registry, nullptr, {} });
 
+        // The document comes while the panel is open: its cells load their pictures at once.
         http.hang(kNewsUrl);
-        news->openAndLoad(); // this opening's fetch makes the cells, after the opening
+        news->openAndLoad();
         http.release(kNewsUrl, HttpResponse { fixture(QStringLiteral("news/news.json")), {}, 200 });
         ASSERT_EQ(news->videos()->cellCount(), 5);
         time.frames(20);
-        EXPECT_EQ(http.count(QStringLiteral("http://cdn.test/news/thumb-v1.png")), 0);
-        EXPECT_FALSE(news->videos()->cell(0)->thumbRequested());
-
-        news->openAndLoad();
-        time.frames(20);
         for (int i = 1; i <= 5; ++i) {
-            EXPECT_EQ(http.count(QStringLiteral("http://cdn.test/news/thumb-v%1.png").arg(i)), 1) << i;
+            EXPECT_EQ(http.count(thumb(i)), 1) << i;
         }
         EXPECT_FALSE(news->videos()->cell(0)->thumbnail()->source().isEmpty());
         EXPECT_TRUE(log.has(QStringLiteral("DL Complete: http://cdn.test/news/thumb-v1.png")));
         news->openAndLoad();
         time.frames(20);
-        EXPECT_EQ(http.count(QStringLiteral("http://cdn.test/news/thumb-v1.png")), 1) << "once per cell";
+        EXPECT_EQ(http.count(thumb(1)), 1) << "once per cell";
+
+        // A document that comes while the panel is closed waits for the next opening.
+        newsPanel.close();
+        news->UpdateNews(false);
+        http.release(kNewsUrl, HttpResponse { fixture(QStringLiteral("news/news.json")), {}, 200 });
+        time.frames(20);
+        EXPECT_FALSE(news->videos()->cell(0)->thumbRequested());
+        EXPECT_EQ(http.count(thumb(1)), 1);
+        news->openAndLoad();
+        time.frames(20);
+        EXPECT_EQ(http.count(thumb(1)), 1) << "the second fetch's picture comes from the file cache";
+        EXPECT_TRUE(news->videos()->cell(0)->thumbRequested());
     }
 
     TEST_F(NewsControllerTest, AVideoTapOpensItsWatchPageWithTheIdEscaped)

@@ -7,7 +7,7 @@
 #include "pve/missions/QELController.h"
 #include "root/Ui.h"
 #include "root/Wiring.h"
-#include "support/QmlWarnings.h"
+#include "support/QuickAppTest.h"
 #include "support/Spin.h"
 #include "support/TestEnv.h"
 
@@ -18,77 +18,34 @@
 #include <QTest>
 
 using namespace lantern;
-using lantern::test::LanternTest;
 
-class MissionsPanelUiTest : public LanternTest {
+class MissionsPanelUiTest : public lantern::test::QuickAppTest {
 protected:
     void SetUp() override
     {
-        warnings = std::make_unique<lantern::test::QmlWarnings>();
         settings.set(QStringLiteral("missionFeedUrl"), QStringLiteral("https://feed.test/missiondata.json"));
         settings.set(QStringLiteral("llamaUrl"), QStringLiteral("https://feed.test/llama.json"));
         net.respond(QStringLiteral("https://feed.test/missiondata.json"),
             fixture(QStringLiteral("missions/feed-four-zones.json")));
         net.respond(QStringLiteral("https://feed.test/llama.json"), fixture(QStringLiteral("missions/llama.json")));
-        app = std::make_unique<App>(
-            Services { time, time, net, *prefs, *files, settings, device, firebase }, pushServices());
+        makeApp();
         c = &wireAll(*app).missions.controller;
         ASSERT_NE(c, nullptr);
-        engine = loadUi(*app);
-        ASSERT_FALSE(engine->rootObjects().isEmpty());
-        window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
-        app->shell().loading().start();
-        time.advance(500);
-        ASSERT_TRUE(spinUntil([&] { return app->shell().mainScreenHasStarted(); }));
-    }
-    void TearDown() override
-    {
-        engine.reset();
-        app.reset();
-        EXPECT_TRUE(warnings->problems().isEmpty()) << warnings->text().toStdString();
-        warnings.reset();
+        startUi();
     }
 
     /// Runs the event loop until `done` holds. Virtual time stands still: the feed's clock reads
     /// the same throughout, while the view's animations run on the wall clock.
     template <class F> bool spinUntil(F done) { return lantern::test::spinUntil(done); }
-    /// The shown item of that name, looked for down the visual tree (the other tabs hold items
-    /// of the same names).
-    QQuickItem* shown(const char* name) const { return shownBelow(window->contentItem(), QString::fromLatin1(name)); }
-    static QQuickItem* shownBelow(QQuickItem* item, const QString& name)
-    {
-        if (!item->isVisible()) {
-            return nullptr;
-        }
-        if (item->objectName() == name && item->width() > 0) {
-            return item;
-        }
-        for (QQuickItem* child : item->childItems()) {
-            if (QQuickItem* found = shownBelow(child, name)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
+    QQuickItem* shown(const char* name) const { return probe.shown(QString::fromLatin1(name)); }
     void tap(QQuickItem* item, double xFraction = 0.5)
     {
         ASSERT_NE(item, nullptr);
-        // A tap lands on what the screen shows: the window lays out and draws a frame first, so
-        // a row whose text just changed has its new size.
-        bool drawn = false;
-        const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, [&drawn] { drawn = true; });
-        window->update();
-        ASSERT_TRUE(spinUntil([&] { return drawn; }));
-        QObject::disconnect(connection);
-        const QPointF at = item->mapToScene(QPointF(item->width() * xFraction, item->height() / 2));
-        QTest::mouseClick(window, Qt::LeftButton, {}, at.toPoint());
+        ASSERT_TRUE(probe.tap(item, xFraction));
     }
 
     lantern::test::ScriptedHttp& net = http;
-    std::unique_ptr<lantern::test::QmlWarnings> warnings;
     QELController* c = nullptr;
-    std::unique_ptr<QQmlApplicationEngine> engine;
-    QQuickWindow* window = nullptr;
 };
 
 TEST_F(MissionsPanelUiTest, ListsTabsFiltersAndRefreshWorkByTouch)

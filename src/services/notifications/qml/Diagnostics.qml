@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Lantern.Notifications
 import Lantern.Shell
@@ -40,11 +39,10 @@ Rectangle {
             wrapMode: Text.WordWrap
             font.pixelSize: Theme.fontSmall
         }
-        Loader {
+        TopicRow {
+            objectName: "testTopicRow"
             width: parent.width
-            active: box.debug.testTopic !== null
-            visible: active
-            sourceComponent: TopicRow { prefab: box.debug.testTopic }
+            prefab: box.debug.testTopic
         }
         Text {
             objectName: "debugLog"

@@ -4,10 +4,12 @@ import Lantern.Notifications
 import Lantern.Shell
 
 // One topic: its shared icon, its caption and its switch. A change of the switch goes to the row,
-// which subscribes or unsubscribes the topic.
+// which subscribes or unsubscribes the topic. Without a row (the test topic before a usable
+// token) it shows nothing.
 Item {
     id: row
     required property TopicPrefabScript prefab
+    visible: prefab !== null
     implicitHeight: Math.max(Theme.touch, caption.implicitHeight + 2 * Theme.gap)
 
     RowLayout {
@@ -18,7 +20,7 @@ Item {
         Image {
             Layout.preferredWidth: 96
             Layout.preferredHeight: 96
-            source: row.prefab.icon
+            source: row.prefab ? row.prefab.icon : ""
             sourceSize.width: 96
             sourceSize.height: 96
             fillMode: Image.PreserveAspectFit
@@ -27,7 +29,7 @@ Item {
         Text {
             id: caption
             Layout.fillWidth: true
-            text: row.prefab.title
+            text: row.prefab ? row.prefab.title : ""
             textFormat: Text.PlainText
             color: Theme.text
             wrapMode: Text.WordWrap
@@ -36,10 +38,10 @@ Item {
             font.pixelSize: Theme.fontBody
         }
         TopicSwitch {
-            objectName: "topicSwitch_" + row.prefab.topic
-            name: row.prefab.title
-            checked: row.prefab.on
-            onToggled: row.prefab.on = checked
+            objectName: "topicSwitch_" + (row.prefab ? row.prefab.topic : "")
+            name: row.prefab ? row.prefab.title : ""
+            checked: row.prefab ? row.prefab.on : false
+            onToggled: if (row.prefab) row.prefab.on = checked
         }
     }
 }
