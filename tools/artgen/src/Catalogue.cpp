@@ -147,7 +147,8 @@ namespace {
 const QStringList& menuKeys()
 {
     static const QStringList keys { "missions", "heroes", "weapons", "traps", "info", "tips", "pvptips", "resources",
-        "settings", "data", "cosmetics", "shop", "stats", "map", "news", "challenges" };
+        "settings", "data", "cosmetics", "shop", "stats", "map", "news", "challenges", "notifications", "stwvideos",
+        "brvideos" };
     return keys;
 }
 
