@@ -1,6 +1,7 @@
 // Wall time from process start to the first frame of the main menu, and the resident memory at
-// that frame, next to the same figures for the smallest Qt Quick window (the floor), both as
-// child processes started afresh each run. Each child prints "FIRST_MENU_FRAME <resident bytes>".
+// that frame and once start-up has settled (a second later), next to the same figures for the
+// smallest Qt Quick window (the floor), both as child processes started afresh each run. Each
+// child prints "FIRST_MENU_FRAME <resident bytes>" and then "SETTLED <resident bytes>".
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -13,7 +14,22 @@ namespace {
 struct FirstFrame {
     double ms = 0;
     double residentMiB = 0;
+    double settledMiB = 0;
 };
+
+constexpr double kMiB = 1024.0 * 1024.0;
+
+// The figure after `word` on its line of `out`, once that line is complete.
+std::optional<double> figure(const QByteArray& out, const char* word)
+{
+    const qsizetype at = out.indexOf(word);
+    const qsizetype end = at < 0 ? -1 : out.indexOf('\n', at);
+    if (end < 0) {
+        return std::nullopt;
+    }
+    const QByteArray line = out.mid(at, end - at);
+    return line.mid(line.indexOf(' ') + 1).trimmed().toDouble();
+}
 
 std::optional<FirstFrame> timeToFirstFrame(const QString& program, const QStringList& args)
 {
@@ -25,15 +41,21 @@ std::optional<FirstFrame> timeToFirstFrame(const QString& program, const QString
     timer.start();
     child.start(program, args);
     QByteArray out;
+    FirstFrame frame;
+    bool seenFirst = false;
     while (child.waitForReadyRead(30000)) {
         out += child.readAllStandardOutput();
-        const qsizetype at = out.indexOf("FIRST_MENU_FRAME");
-        if (at >= 0 && out.indexOf('\n', at) > at) {
-            const double ms = double(timer.nsecsElapsed()) / 1e6;
-            const QByteArray line = out.mid(at, out.indexOf('\n', at) - at);
-            const double bytes = line.mid(line.indexOf(' ') + 1).trimmed().toDouble();
+        if (!seenFirst) {
+            if (const auto first = figure(out, "FIRST_MENU_FRAME")) {
+                frame.ms = double(timer.nsecsElapsed()) / 1e6;
+                frame.residentMiB = *first / kMiB;
+                seenFirst = true;
+            }
+        }
+        if (const auto settled = figure(out, "SETTLED"); seenFirst && settled) {
+            frame.settledMiB = *settled / kMiB;
             child.waitForFinished(10000);
-            return FirstFrame { ms, bytes / (1024.0 * 1024.0) };
+            return frame;
         }
     }
     child.kill();
@@ -44,6 +66,7 @@ std::optional<FirstFrame> timeToFirstFrame(const QString& program, const QString
 void run(benchmark::State& state, const QString& program, bool app)
 {
     double residentMiB = 0;
+    double settledMiB = 0;
     for (auto _ : state) {
         QTemporaryDir dir;
         const QStringList args = app
@@ -56,8 +79,10 @@ void run(benchmark::State& state, const QString& program, bool app)
         }
         state.SetIterationTime(frame->ms / 1000.0);
         residentMiB = frame->residentMiB;
+        settledMiB = frame->settledMiB;
     }
     state.counters["resident_MiB"] = residentMiB;
+    state.counters["settled_MiB"] = settledMiB;
 }
 
 void BM_StartupApp(benchmark::State& state)

@@ -1,10 +1,12 @@
 // The floor for the start-up benchmark: the smallest Qt Quick window, reporting its first frame
-// and its resident memory at that frame.
+// and its resident memory at that frame and a second later.
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QTimer>
 #include <cstdio>
+#include <memory>
 #include <unistd.h>
 
 int main(int argc, char* argv[])
@@ -17,16 +19,23 @@ int main(int argc, char* argv[])
     if (!window) {
         return 1;
     }
-    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
-        // Resident pages (the second figure of /proc/self/statm) in bytes.
+    // Resident pages (the second figure of /proc/self/statm) in bytes.
+    const auto resident = [] {
         QFile statm(QStringLiteral("/proc/self/statm"));
-        long long resident = 0;
-        if (statm.open(QIODevice::ReadOnly)) {
-            resident = statm.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE);
-        }
-        std::printf("FIRST_MENU_FRAME %lld\n", resident);
+        return statm.open(QIODevice::ReadOnly)
+            ? statm.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE)
+            : 0LL;
+    };
+    auto first = std::make_shared<QMetaObject::Connection>();
+    *first = QObject::connect(window, &QQuickWindow::frameSwapped, &app, [first, &app, resident] {
+        QObject::disconnect(*first);
+        std::printf("FIRST_MENU_FRAME %lld\n", resident());
         std::fflush(stdout);
-        QCoreApplication::exit(0);
+        QTimer::singleShot(1000, &app, [resident] {
+            std::printf("SETTLED %lld\n", resident());
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        });
     });
     return QGuiApplication::exec();
 }

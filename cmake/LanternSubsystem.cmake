@@ -29,6 +29,7 @@ function(lantern_add_subsystem)
   endif()
   target_include_directories(${target} ${scope} ${LANTERN_SOURCE_ROOT})
   target_link_libraries(${target} ${scope} ${ARG_DEPENDS} ${ARG_LIBS})
+  lantern_warnings_as_errors(${sources})
 
   # The QML modules this subsystem and those below it bring, for the modules above it.
   set(uris)
@@ -66,6 +67,14 @@ function(lantern_add_subsystem)
     QML_FILES ${views}
   )
   set_property(GLOBAL APPEND PROPERTY LANTERN_QML_PLUGINS ${target}plugin)
+endfunction()
+
+# With LANTERN_WERROR (CI), a warning in one of our own sources fails the build; the code that Qt's
+# tools generate beside them (moc, type registrations, compiled QML) is left to its makers.
+function(lantern_warnings_as_errors)
+  if(LANTERN_WERROR AND ARGN)
+    set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS -Werror)
+  endif()
 endfunction()
 
 # Links the plugin of every QML module made so far into `target` (the composition root), so that

@@ -30,6 +30,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 
 using namespace lantern;
 
@@ -77,13 +78,20 @@ void runAutomation(App& app, const AppOptions& options, QQmlApplicationEngine& e
         poll->stop();
         poll->deleteLater();
         if (options.startupProbe) {
-            // The main screen's first frame: the next frame the window draws.
+            // The main screen's first frame: the next frame the window draws. For the start-up
+            // benchmark the resident memory goes with it, and again once start-up has settled, a
+            // second later, when everything the main screen loads at start has been loaded.
             auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
-            QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
-                // The resident memory at that frame goes with it, for the start-up benchmark.
+            auto first = std::make_shared<QMetaObject::Connection>();
+            *first = QObject::connect(window, &QQuickWindow::frameSwapped, &app, [first, &app] {
+                QObject::disconnect(*first);
                 std::printf("FIRST_MENU_FRAME %lld\n", static_cast<long long>(residentBytes()));
                 std::fflush(stdout);
-                QCoreApplication::exit(0);
+                QTimer::singleShot(1000, &app, [] {
+                    std::printf("SETTLED %lld\n", static_cast<long long>(residentBytes()));
+                    std::fflush(stdout);
+                    QCoreApplication::exit(0);
+                });
             });
             window->update();
             return;
@@ -196,9 +204,9 @@ int main(int argc, char* argv[])
     if (engine->rootObjects().isEmpty()) {
         return fail(QStringLiteral("The main view failed to load"));
     }
-    if (options.windowWidth > 0) {
+    if (options.windowSize.isValid()) {
         if (auto* window = qobject_cast<QQuickWindow*>(engine->rootObjects().first())) {
-            window->resize(options.windowWidth, options.windowHeight);
+            window->resize(options.windowSize);
         }
     }
     scheduler.startFrames(SettingsScript::kTargetFrameRate);

@@ -7,6 +7,7 @@ PACKAGES=(
   qml6-module-qtqml qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-window
   qml6-module-qtquick-layouts qml6-module-qtqml-workerscript qml6-module-qtqml-models qml6-module-qtquick-shapes
   qcoro-qt6-dev nlohmann-json3-dev libsqlite3-dev libcpp-httplib-dev fonts-dejavu-core
+  appstream desktop-file-utils clang-tidy
   libgtest-dev libgmock-dev libbenchmark-dev libsimdjson-dev
   clang libclang-rt-14-dev llvm
 )

@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 # The include graph must follow the link graph: no cycle, no include against the layers.
 scripts/check-includes.py
-scripts/build.sh
+LANTERN_WERROR=ON scripts/build.sh
 BUILD_DIR="${BUILD_DIR:-build}"
 # Every QML module passes qmllint: a warning fails the run.
 cmake --build "$BUILD_DIR" --target all_qmllint

@@ -12,6 +12,8 @@ class PanelStackHandler;
 /// towards its other end: it opens a closed panel and closes an open one. The panel stack hears
 /// when a transition starts and when it reaches its open end. Without a view the transition
 /// completes at once; a view that animates sets `animated` and reports `transitionFinished`.
+/// A feature panel's view is made when the panel first opens (`viewWanted`) and kept from then
+/// on, so the main screen starts with none of them and a panel keeps its scroll and state.
 class Panel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -22,6 +24,7 @@ class Panel : public QObject {
     Q_PROPERTY(bool forward READ forward NOTIFY forwardChanged)
     Q_PROPERTY(bool atRest READ atRest NOTIFY atRestChanged)
     Q_PROPERTY(bool animated READ animated WRITE setAnimated NOTIFY animatedChanged)
+    Q_PROPERTY(bool viewWanted READ viewWanted NOTIFY viewWantedChanged)
 public:
     Panel(QString name, PanelStackHandler* stack, QObject* parent = nullptr);
 
@@ -35,6 +38,8 @@ public:
     /// Fully open: resting at the forward end.
     [[nodiscard]] bool isOpen() const { return m_forward && m_atRest; }
     [[nodiscard]] bool animated() const { return m_animated; }
+    /// True from the panel's first opening on: its view is needed now and kept.
+    [[nodiscard]] bool viewWanted() const { return m_viewWanted; }
     [[nodiscard]] bool isDialog() const { return m_name.contains(QLatin1String("-IsDialog")); }
     [[nodiscard]] bool isNoBack() const { return m_name.contains(QLatin1String("-NoBack")); }
 
@@ -57,6 +62,7 @@ Q_SIGNALS:
     void forwardChanged();
     void atRestChanged();
     void animatedChanged();
+    void viewWantedChanged();
     void opened();
     void closed();
 
@@ -68,6 +74,7 @@ private:
     bool m_forward = false;
     bool m_atRest = true;
     bool m_animated = false;
+    bool m_viewWanted = false;
 };
 
 } // namespace lantern

@@ -68,7 +68,7 @@ QVariant PanelRegistry::data(const QModelIndex& index, int role) const
     case ViewRole:
         return e.view;
     case PanelRole:
-        return QVariant::fromValue(static_cast<QObject*>(e.panel));
+        return QVariant::fromValue(e.panel);
     case ControllerRole:
         return QVariant::fromValue(e.controller);
     case PropertiesRole:

@@ -52,7 +52,7 @@ FeedsWired wireFeeds(const CoreContext& core)
     MenuModel* pve = menu->pveEntries();
     MenuModel* pvp = menu->pvpEntries();
     const MenuModel::Entry newsEntry { QStringLiteral("news"), QStringLiteral("News"),
-        QStringLiteral("Announcements, forums and videos"), {}, [news] { news->openAndLoad(); } };
+        QStringLiteral("News, forum posts and videos"), {}, [news] { news->openAndLoad(); } };
     const MenuModel::State newsState { {}, [news] { return news->newBadge(); } };
     pve->add(newsEntry, newsState);
     pvp->add(newsEntry, newsState);

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
@@ -11,29 +12,70 @@
 namespace lantern {
 namespace {
 
-struct LogState {
-    bool echo = true;
-    std::unique_ptr<QFile> file;
-    std::map<int, Log::Sink> sinks;
-    int nextId = 1;
-};
+    struct LogState {
+        bool echo = true;
+        std::unique_ptr<QFile> file;
+        std::map<int, Log::Sink> sinks;
+        int nextId = 1;
+    };
 
-LogState& state()
-{
-    static LogState s;
-    return s;
-}
-
-const char* levelName(LogLevel level)
-{
-    switch (level) {
-    case LogLevel::Debug: return "D";
-    case LogLevel::Info: return "I";
-    case LogLevel::Warning: return "W";
-    case LogLevel::Error: return "E";
+    LogState& state()
+    {
+        static LogState s;
+        return s;
     }
-    return "?";
-}
+
+    // One Qt logging category per log category, made on first use and kept for the run: the
+    // category keeps a pointer to its name, which lives beside it.
+    struct QtCategory {
+        explicit QtCategory(const QString& category)
+            : name(QByteArrayLiteral("lantern.") + category.toUtf8())
+            , logging(name.constData())
+        {
+        }
+        const QByteArray name;
+        const QLoggingCategory logging;
+    };
+
+    const QLoggingCategory& qtCategory(const QString& category)
+    {
+        static std::map<QString, std::unique_ptr<QtCategory>> categories;
+        auto it = categories.find(category);
+        if (it == categories.end()) {
+            it = categories.emplace(category, std::make_unique<QtCategory>(category)).first;
+        }
+        return it->second->logging;
+    }
+
+    QtMsgType qtType(LogLevel level)
+    {
+        switch (level) {
+        case LogLevel::Debug:
+            return QtDebugMsg;
+        case LogLevel::Info:
+            return QtInfoMsg;
+        case LogLevel::Warning:
+            return QtWarningMsg;
+        case LogLevel::Error:
+            return QtCriticalMsg;
+        }
+        return QtCriticalMsg;
+    }
+
+    const char* levelName(LogLevel level)
+    {
+        switch (level) {
+        case LogLevel::Debug:
+            return "D";
+        case LogLevel::Info:
+            return "I";
+        case LogLevel::Warning:
+            return "W";
+        case LogLevel::Error:
+            return "E";
+        }
+        return "?";
+    }
 
 } // namespace
 
@@ -67,8 +109,16 @@ QString Log::escaped(const QString& text)
     return out;
 }
 
+bool Log::isEnabled(LogLevel level, const QString& category)
+{
+    return qtCategory(category).isEnabled(qtType(level));
+}
+
 void Log::write(LogLevel level, const QString& category, const QString& text)
 {
+    if (!isEnabled(level, category)) {
+        return;
+    }
     auto& s = state();
     const Line line { level, escaped(category), escaped(text) };
     if (s.echo || s.file) {

@@ -46,10 +46,15 @@ const QList<QPair<QString, QString>>& defaults()
         {QStringLiteral("shopApiUrl"), QStringLiteral("${shopRoot}shop/api/shop")},
         {QStringLiteral("shopApiKey"), QString()},
         {QStringLiteral("shopImageHost"), QStringLiteral("media.shop-provider.example")},
+        // The item-shop data provider's own web page, credited beside the catalogue.
+        {QStringLiteral("shopProviderPageUrl"), QStringLiteral("${shopRoot}")},
         {QStringLiteral("webBaseUrl"), QStringLiteral("${webRoot}web/")},
         {QStringLiteral("historyUrl"), QStringLiteral("${webBaseUrl}api/history")},
         {QStringLiteral("shopDeepLinkUrl"), QStringLiteral("${webBaseUrl}shop")},
         {QStringLiteral("appShareUrl"), QStringLiteral("${webBaseUrl}share")},
+        {QStringLiteral("shopShareUrl"), QStringLiteral("${webBaseUrl}itemshop")},
+        // A shared cosmetic's link: this, then kind-message-id (see the detail dialog).
+        {QStringLiteral("cosmeticShareUrl"), QStringLiteral("${webBaseUrl}sharing?code=")},
         {QStringLiteral("guideShareUrl"), QStringLiteral("${webBaseUrl}guide/?")},
         {QStringLiteral("ytLinkBaseUrl"), QStringLiteral("https://videos.skarveld.example/v/")},
         // The video site's watch page: the prefix + "watch?v=" + the video's id.
@@ -85,6 +90,9 @@ const QList<QPair<QString, QString>>& defaults()
         {QStringLiteral("pushSilenceMs"), QStringLiteral("90000")},
         // 1 in a development run: incoming deep links are then not handled.
         {QStringLiteral("developmentEnvironment"), QStringLiteral("0")},
+        // The size of all text relative to the platform's default, as a phone's font-size setting
+        // does (0.75 to 2).
+        {QStringLiteral("fontScale"), QStringLiteral("1")},
     };
     return table;
 }

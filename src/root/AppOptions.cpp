@@ -1,6 +1,7 @@
 #include "root/AppOptions.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 
 namespace lantern {
 
@@ -29,16 +30,17 @@ bool AppOptions::parse(const QStringList& arguments, AppOptions& out, QString* e
         QStringLiteral("screenshot-delay"), QStringLiteral("Delay before the screenshot."), QStringLiteral("MS"));
     const QCommandLineOption quitAfter(
         QStringLiteral("quit-after"), QStringLiteral("Quit after this many milliseconds."), QStringLiteral("MS"));
+    const QCommandLineOption windowSize(QStringLiteral("window-size"),
+        QStringLiteral("Size of the window in device-independent pixels, such as 360x640."),
+        QStringLiteral("WIDTHxHEIGHT"));
     const QCommandLineOption set(
         QStringLiteral("set"), QStringLiteral("Override one setting."), QStringLiteral("KEY=VALUE"));
     const QCommandLineOption probe(QStringLiteral("startup-probe"),
         QStringLiteral("Print FIRST_MENU_FRAME when the menu's first frame is drawn, then exit."));
     const QCommandLineOption link(QStringLiteral("link"),
         QStringLiteral("Open a deep link (handed to the running app when there is one)."), QStringLiteral("URL"));
-    const QCommandLineOption windowSize(
-        QStringLiteral("window-size"), QStringLiteral("The window's size in pixels."), QStringLiteral("WxH"));
     parser.addOptions({ dataDir, settings, server, logFile, listPanels, open, mode, screenshot, screenshotDelay,
-        quitAfter, set, probe, link, windowSize });
+        quitAfter, windowSize, set, probe, link });
     if (!parser.parse(arguments)) {
         if (error) *error = parser.errorText();
         return false;
@@ -74,15 +76,9 @@ bool AppOptions::parse(const QStringList& arguments, AppOptions& out, QString* e
         }
     }
     if (parser.isSet(windowSize)) {
-        const QStringList parts = parser.value(windowSize).split(QLatin1Char('x'));
-        bool okHeight = false;
-        if (parts.size() == 2) {
-            out.windowWidth = parts[0].toInt(&ok);
-            out.windowHeight = parts[1].toInt(&okHeight);
-        }
-        if (parts.size() != 2 || !ok || !okHeight || out.windowWidth < 100 || out.windowHeight < 100
-            || out.windowWidth > 10000 || out.windowHeight > 10000) {
-            if (error) *error = QStringLiteral("--window-size takes WIDTHxHEIGHT in pixels, from 100 to 10000 each");
+        out.windowSize = parseWindowSize(parser.value(windowSize));
+        if (!out.windowSize.isValid()) {
+            if (error) *error = QStringLiteral("--window-size takes WIDTHxHEIGHT, such as 360x640");
             return false;
         }
     }
@@ -91,6 +87,21 @@ bool AppOptions::parse(const QStringList& arguments, AppOptions& out, QString* e
         return false;
     }
     return true;
+}
+
+QSize AppOptions::parseWindowSize(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{3,5})[xX](\\d{3,5})$"));
+    const auto match = pattern.match(text.trimmed());
+    if (!match.hasMatch()) {
+        return {};
+    }
+    const int width = match.captured(1).toInt();
+    const int height = match.captured(2).toInt();
+    if (width < 100 || height < 100 || width > 10000 || height > 10000) {
+        return {};
+    }
+    return { width, height };
 }
 
 } // namespace lantern

@@ -3,9 +3,32 @@
 #include "app/MainMenuScript.h"
 #include "app/Shell.h"
 #include "app/settings/SettingsWiring.h"
+#include "pvp/cosmetics/ShopNotifications.h"
 #include "root/App.h"
+#include "services/notifications/NotificationPanelScript.h"
+
+#include <memory>
 
 namespace lantern {
+
+namespace {
+
+    /// The item shop's bell and offer, answered by the notifications panel.
+    class PanelShopNotifications final : public ShopNotifications {
+    public:
+        explicit PanelShopNotifications(NotificationPanelScript& panel)
+            : m_panel(panel)
+        {
+        }
+        void ShowShopDialog() override { m_panel.ShowShopDialog(); }
+        void ToggleBRItemShopSub() override { m_panel.ToggleBRItemShopSub(); }
+        [[nodiscard]] bool isShopSubscribed() const override { return m_panel.shopSubscribed(); }
+
+    private:
+        NotificationPanelScript& m_panel;
+    };
+
+} // namespace
 
 Wired wireAll(App& app)
 {
@@ -15,6 +38,7 @@ Wired wireAll(App& app)
     const CosmeticsWired cosmetics = wireCosmetics(core);
     const NotificationsWired notifications = wireNotifications(core, app.push());
     const FeedsWired feeds = wireFeeds(core);
+    cosmetics.shopNotifications.setTarget(&core.keep(std::make_unique<PanelShopNotifications>(notifications.panel)));
     // The shell last: its start step applies the stored mode, which loads that mode's data
     // through the store whose consumers are all registered by now.
     Shell* shell = &app.shell();

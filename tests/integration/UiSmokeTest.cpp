@@ -1,5 +1,6 @@
 // Loads the real QML offscreen with every subsystem wired, opens every registered panel and
-// closes it with the back key. Any QML warning or error fails the test.
+// closes it with the back key, and checks that a panel's view is made when it first opens. Any
+// QML warning or error fails the test.
 #include "app/DialogPanelScript.h"
 #include "app/LoadingScript.h"
 #include "app/MainMenuScript.h"
@@ -14,8 +15,10 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <algorithm>
 
 using namespace lantern;
 using lantern::test::LanternTest;
@@ -45,6 +48,11 @@ protected:
         app->shell().loading().start();
         time.advance(500);
         ASSERT_TRUE(spinUntil(time, [&] { return app->shell().mainScreenHasStarted(); }));
+        // The main screen loads asynchronously; its places for the panels' views follow it.
+        const auto& all = app->shell().registry().entries();
+        ASSERT_TRUE(spinUntil(time, [&] {
+            return std::all_of(all.begin(), all.end(), [&](const auto& e) { return placeOf(e.name) != nullptr; });
+        }));
     }
     void TearDown() override
     {
@@ -53,6 +61,31 @@ protected:
         warnings.reset();
     }
     void pressBack() { QTest::keyClick(window, Qt::Key_Escape); }
+
+    /// The place of a panel's view in the visual tree.
+    [[nodiscard]] QQuickItem* placeOf(const QString& panel) const
+    {
+        return findBelow(window->contentItem(), QStringLiteral("panelView_") + panel);
+    }
+    /// The view made in a panel's place, if any.
+    [[nodiscard]] QObject* viewOf(const QString& panel) const
+    {
+        QQuickItem* place = placeOf(panel);
+        EXPECT_NE(place, nullptr) << panel.toStdString();
+        return place ? place->property("item").value<QObject*>() : nullptr;
+    }
+    static QQuickItem* findBelow(QQuickItem* item, const QString& name)
+    {
+        if (item->objectName() == name) {
+            return item;
+        }
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* found = findBelow(child, name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
 
     std::unique_ptr<lantern::test::QmlWarnings> warnings;
     std::unique_ptr<QQmlApplicationEngine> engine;
@@ -76,6 +109,7 @@ TEST_F(UiSmokeTest, EveryRegisteredPanelOpensAndClosesWithTheBackKey)
         SCOPED_TRACE(entry.name.toStdString());
         ASSERT_TRUE(app->shell().registry().openByName(entry.name));
         ASSERT_TRUE(spinUntil(time, [&] { return entry.panel->isOpen(); })) << "panel did not open";
+        EXPECT_NE(viewOf(entry.name), nullptr) << "its view was not made";
         pressBack();
         ASSERT_TRUE(spinUntil(time, [&] { return entry.panel->atRest() && !entry.panel->forward(); }))
             << "panel did not close";
@@ -91,4 +125,28 @@ TEST_F(UiSmokeTest, TheModeTitleSwitchesTheMenu)
     const bool before = app->shell().mainMenu().pveMenu();
     QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(window->width() / 2, 40));
     ASSERT_TRUE(spinUntil(time, [&] { return app->shell().mainMenu().pveMenu() != before; }));
+}
+
+TEST_F(UiSmokeTest, APanelsViewIsMadeOnItsFirstOpeningWhichItPlaysAndIsKept)
+{
+    for (const auto& entry : app->shell().registry().entries()) {
+        EXPECT_EQ(viewOf(entry.name), nullptr) << entry.name.toStdString() << " was made at start-up";
+    }
+
+    const auto& entries = app->shell().registry().entries();
+    const auto missions = std::find_if(
+        entries.begin(), entries.end(), [](const auto& e) { return e.name == QLatin1String("missions"); });
+    ASSERT_NE(missions, entries.end());
+    ASSERT_TRUE(app->shell().registry().openByName(QStringLiteral("missions")));
+    // The view's file may still be compiling on the loader's thread under load: turn the event
+    // loop, without moving time, until it is made.
+    ASSERT_TRUE(lantern::test::spinUntil([&] { return viewOf(QStringLiteral("missions")) != nullptr; }));
+    EXPECT_FALSE(missions->panel->atRest()) << "the new view slides the panel in";
+    ASSERT_TRUE(spinUntil(time, [&] { return missions->panel->isOpen(); }));
+    QObject* made = viewOf(QStringLiteral("missions"));
+    EXPECT_EQ(viewOf(QStringLiteral("settings")), nullptr) << "only the opened panel's view is made";
+
+    pressBack();
+    ASSERT_TRUE(spinUntil(time, [&] { return missions->panel->atRest() && !missions->panel->forward(); }));
+    EXPECT_EQ(viewOf(QStringLiteral("missions")), made) << "the view is kept once made";
 }

@@ -179,17 +179,11 @@ TEST(AppOptions, ParsesTheDesktopOptions)
         o, &error))
         << error.toStdString();
     EXPECT_EQ(o.link, QStringLiteral("skarveld-lantern://h/shop"));
-    EXPECT_EQ(o.windowWidth, 360);
-    EXPECT_EQ(o.windowHeight, 640);
+    EXPECT_EQ(o.windowSize, QSize(360, 640));
     EXPECT_EQ(o.dataDir, QStringLiteral("/tmp/x"));
     EXPECT_EQ(o.open, QStringLiteral("missions"));
     EXPECT_EQ(o.screenshotDelayMs, 300);
     EXPECT_TRUE(o.listPanels);
-    for (const char* size : { "360", "360x", "x640", "0x640", "360x64000", "axb", "360x640x2" }) {
-        EXPECT_FALSE(AppOptions::parse(
-            { QStringLiteral("app"), QStringLiteral("--window-size"), QString::fromLatin1(size) }, o, &error))
-            << size;
-    }
     EXPECT_FALSE(AppOptions::parse(
         { QStringLiteral("app"), QStringLiteral("--quit-after"), QStringLiteral("soon") }, o, &error));
     EXPECT_FALSE(

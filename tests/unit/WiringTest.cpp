@@ -4,6 +4,8 @@
 
 #include "app/MainMenuScript.h"
 #include "app/PanelRegistry.h"
+#include "pvp/cosmetics/ShopNotifications.h"
+#include "services/notifications/NotificationPanelScript.h"
 #include "support/TestEnv.h"
 
 using namespace lantern;
@@ -36,11 +38,22 @@ TEST_F(WiringTest, WiringEverySubsystemLogsNoProblemAndRegistersThePanelsInOrder
             << line.category.toStdString() << ": " << line.text.toStdString();
     }
     EXPECT_EQ(app->shell().registry().names(),
-        (QStringList { "data", "info", "tips", "pvptips", "resources", "fullimage", "settings", "missions",
-            "notifications", "notifshop", "videos", "news" }));
+        (QStringList { "data", "info", "tips", "pvptips", "resources", "fullimage", "settings", "missions", "cosmetics",
+            "cosmeticlist", "upcoming", "cosmeticsearch", "itemshop", "cosmeticdetail", "videopicker", "notifications",
+            "notifshop", "videos", "news" }));
     EXPECT_EQ(keys(*app->shell().mainMenu().pveEntries()),
         (QStringList {
             "info", "tips", "resources", "settings", "missions", "notifications", "news", "stwvideos", "data" }));
     EXPECT_EQ(keys(*app->shell().mainMenu().pvpEntries()),
-        (QStringList { "info", "pvptips", "settings", "notifications", "news", "brvideos", "data" }));
+        (QStringList { "info", "pvptips", "settings", "cosmetics", "cosmeticsearch", "upcoming", "itemshop",
+            "notifications", "news", "brvideos", "data" }));
+}
+
+TEST_F(WiringTest, TheItemShopsBellReachesTheNotificationsPanel)
+{
+    makeApp();
+    const Wired wired = wireAll(*app);
+    ASSERT_FALSE(wired.notifications.panel.shopWanted());
+    wired.cosmetics.shopNotifications.ToggleBRItemShopSub();
+    EXPECT_TRUE(wired.notifications.panel.shopWanted()) << "without a token the choice waits for it";
 }

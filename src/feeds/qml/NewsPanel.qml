@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Lantern.Feeds
 import Lantern.Shell
 
-// The news panel: the fetch status with the data's age, and four tabs (announcements, forum
+// The news panel: the fetch status with the data's age (and a retry after a failure), and four tabs (announcements, forum
 // posts, insider articles and the official channel's latest videos), each a scrolling list.
 PanelFrame {
     id: panel
@@ -16,13 +16,23 @@ PanelFrame {
         anchors.margins: Theme.pad
         spacing: Theme.gap
 
-        FeedStatus {
+        RowLayout {
             Layout.fillWidth: true
-            status: panel.controller.statusText
-            updated: panel.controller.updatedText
-            busy: panel.controller.loading
-            failed: panel.controller.failed
-            onRetry: panel.controller.UpdateNews(false)
+            spacing: Theme.gap
+            StatusView {
+                objectName: "newsStatus"
+                Layout.fillWidth: true
+                phase: panel.controller.loading ? "loading" : panel.controller.failed ? "error" : "ready"
+                message: panel.controller.loading ? "Fetching news…" : panel.controller.statusText
+                age: panel.controller.updatedText
+            }
+            LanternButton {
+                objectName: "feedRetry"
+                visible: panel.controller.failed && !panel.controller.loading
+                glyph: "refresh"
+                text: "Try again"
+                onClicked: panel.controller.UpdateNews(false)
+            }
         }
 
         TabBar {

@@ -23,6 +23,9 @@ public:
     [[nodiscard]] static QString acronymFor(const QString& missionType);
     /// "(Legendary)" to "(L)" and so on, for texts that would not fit the row.
     [[nodiscard]] static QString abbreviateRarities(const QString& text);
+    /// The reward text with its items kept whole: a line may break between "x 2" and the next
+    /// item, never inside an item's name.
+    [[nodiscard]] static QString keepItemsWhole(const QString& rewards);
     /// The rarity colour with the cards' translucency.
     [[nodiscard]] QColor tintFor(const QString& rarity) const;
     /// The QML source of a shipped picture path; empty when the package lacks it, so the view
@@ -37,6 +40,8 @@ protected:
     void setMission(const QString& missionType);
     /// The QML source of the reward icon of `rewards`; empty when none is known.
     [[nodiscard]] static QString rewardIconFor(const QString& rewards);
+    /// Tints the card with the colour of `rarity` and remembers which rarity that is.
+    void setRarity(const QString& rarity);
 
     MissionCard m_card;
 

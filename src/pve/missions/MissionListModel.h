@@ -44,6 +44,9 @@ public:
         MissionIconRole,
         TintedRole,
         TintRole,
+        RarityRole,
+        RewardsShownRole,
+        AlertRewardsShownRole,
     };
 
     using QAbstractListModel::QAbstractListModel;

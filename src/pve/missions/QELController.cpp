@@ -91,6 +91,19 @@ QELController::QELController(const Services& services, DialogPanelScript& help, 
     m_lastUpdate = anHourAgo;
     m_cacheLifeEnd = anHourAgo;
     m_currentTab = std::clamp(services.settings.getInt(QStringLiteral("missionsStartTab")), 0, 2);
+    connect(this, &QELController::statusChanged, this, &QELController::statusPhaseChanged);
+    connect(this, &QELController::busyChanged, this, &QELController::statusPhaseChanged);
+}
+
+QString QELController::statusPhase() const
+{
+    if (!m_retry.isEmpty()) {
+        return QStringLiteral("retrying");
+    }
+    if (statusIsError()) {
+        return QStringLiteral("error");
+    }
+    return m_waiting ? QStringLiteral("loading") : QStringLiteral("ready");
 }
 
 QELController::~QELController() = default;

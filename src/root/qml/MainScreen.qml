@@ -1,14 +1,15 @@
 import QtQuick
 import Lantern.Shell
 
-// The main screen: the mode menu, every registered feature panel above it, and the shared
-// dialogs on top. Each panel's view is created with its panel and controller as its required
-// properties.
+// The main screen: the mode menu, a place for every registered feature panel above it, and the
+// shared dialogs on top. A panel's view is made when the panel first opens, with its panel and
+// controller as its required properties, and kept from then on.
 Item {
     id: mainScreen
     Component.onCompleted: Shell.mainScreenStarted()
 
     MainMenuView {
+        objectName: "mainMenu"
         anchors.fill: parent
         enabled: Shell.panels.mainMenuEnabled
     }
@@ -16,10 +17,18 @@ Item {
     Repeater {
         model: Shell.registry
         delegate: Loader {
+            required property string name
             required property url view
             required property var properties
+            required property Panel panel
+            objectName: "panelView_" + name
             anchors.fill: parent
-            Component.onCompleted: setSource(view, properties)
+            active: panel.viewWanted
+            Component.onCompleted: {
+                // The view that is made on the first opening plays that opening.
+                panel.animated = true
+                setSource(view, properties)
+            }
         }
     }
 
@@ -28,5 +37,6 @@ Item {
     ImportantMessageDialog { anchors.fill: parent }
     InfoDialog { anchors.fill: parent; dialog: Shell.importantDialog }
     InfoDialog { anchors.fill: parent; dialog: Shell.infoDialog }
+    ConfirmDialog { anchors.fill: parent }
     Toast { anchors.fill: parent }
 }

@@ -254,7 +254,7 @@ namespace {
     TEST(ArrayWrapperTest, ReadsTopLevelArraysThroughTheWrapperText)
     {
         EXPECT_EQ(JSONUtil::wrapArray("[]"), QByteArrayLiteral("{ \"array\": []}"));
-        for (const QByteArray text : { QByteArrayLiteral("[]"), QByteArrayLiteral(" [ ] \n") }) {
+        for (const QByteArray& text : { QByteArrayLiteral("[]"), QByteArrayLiteral(" [ ] \n") }) {
             const auto list = JSONUtil::getJsonArray<Resource>(text);
             ASSERT_TRUE(list.has_value());
             EXPECT_TRUE(list->empty());

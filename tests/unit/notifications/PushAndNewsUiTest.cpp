@@ -108,8 +108,8 @@ namespace {
         ASSERT_TRUE(news->hasNews()) << "the start fetch filled the lists";
         open("news");
         ASSERT_TRUE(spinUntil([&] { return shown("newsTabs") != nullptr; }));
-        EXPECT_TRUE(spinUntil([&] { return textOf("feedStatus") == QLatin1String("Found 10 news."); }));
-        EXPECT_TRUE(spinUntil([&] { return textOf("feedAge").startsWith(QStringLiteral("Updated ")); }));
+        EXPECT_TRUE(spinUntil([&] { return textOf("statusMessage") == QLatin1String("Found 10 news."); }));
+        EXPECT_TRUE(spinUntil([&] { return textOf("statusAge").startsWith(QStringLiteral("Updated ")); }));
         ASSERT_TRUE(probe.tap(shown("newsTabs"), 0.875));
         ASSERT_TRUE(spinUntil([&] { return shown("videoThumb") != nullptr; })) << "the video tab shows its cells";
         QTest::keyClick(window, Qt::Key_Escape);
