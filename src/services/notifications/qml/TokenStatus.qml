@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Lantern.Notifications
 import Lantern.Shell
 
@@ -15,20 +14,22 @@ Rectangle {
     border.color: ok ? Theme.pve : Theme.error
     border.width: 4
 
-    ColumnLayout {
+    Column {
         id: column
         x: Theme.pad
         y: Theme.pad
         width: parent.width - 2 * Theme.pad
         spacing: Theme.gap
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: Theme.gap * 2
+        Item {
+            width: parent.width
+            height: Math.max(sign.height, stateText.implicitHeight)
             Rectangle {
+                id: sign
                 objectName: box.ok ? "tokenOk" : "tokenMissing"
-                Layout.preferredWidth: 110
-                Layout.preferredHeight: 110
-                radius: 55
+                anchors.verticalCenter: parent.verticalCenter
+                width: Theme.fontBody * 2.2
+                height: width
+                radius: width / 2
                 color: box.ok ? Qt.darker(Theme.pve, 2) : Qt.darker(Theme.error, 2)
                 border.color: box.ok ? Theme.pve : Theme.error
                 border.width: 6
@@ -38,16 +39,22 @@ Rectangle {
                     text: box.ok ? "\u2713" : "!"
                     color: Theme.text
                     font.bold: true
-                    font.pixelSize: 70
+                    font.pixelSize: Theme.fontBody * 1.3
                 }
             }
             Text {
+                id: stateText
                 objectName: "tokenStateText"
-                Layout.fillWidth: true
+                anchors.left: sign.right
+                anchors.leftMargin: Theme.gap * 2
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
                 text: box.ok ? "Connected: this device has its push token" : "Not connected: no push token yet"
+                textFormat: Text.PlainText
                 color: Theme.text
                 wrapMode: Text.WordWrap
                 font.family: Theme.displayFont
+                font.bold: true
                 font.pixelSize: Theme.fontBody
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
@@ -55,19 +62,20 @@ Rectangle {
         }
         Text {
             objectName: "connectionText"
-            Layout.fillWidth: true
+            width: parent.width
             visible: text !== ""
             text: box.controller.connectionText
+            textFormat: Text.PlainText
             color: Theme.textDim
             wrapMode: Text.WordWrap
             font.pixelSize: Theme.fontSmall
         }
         LanternButton {
             objectName: "connectButton"
-            Layout.alignment: Qt.AlignHCenter
+            anchors.horizontalCenter: parent.horizontalCenter
             visible: !box.ok
+            glyph: "refresh"
             text: "Connect"
-            Accessible.role: Accessible.Button
             Accessible.name: "Connect to the push service"
             onClicked: box.controller.refreshStatus()
         }
