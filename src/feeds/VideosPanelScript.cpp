@@ -20,6 +20,7 @@ void VideosPanelScript::SetBRData(const std::vector<NewsYoutube>& dailyYT)
     m_brData = dailyYT;
     updateButtonState();
     checkNew(m_brData, kLastBRKey, m_brNew);
+    fillIfBuiltEmpty(BR);
 }
 
 void VideosPanelScript::SetSTWData(const std::vector<NewsYoutube>& stwYT)
@@ -27,6 +28,20 @@ void VideosPanelScript::SetSTWData(const std::vector<NewsYoutube>& stwYT)
     m_stwData = stwYT;
     updateButtonState();
     checkNew(m_stwData, kLastSTWKey, m_stwNew);
+    fillIfBuiltEmpty(STW);
+}
+
+void VideosPanelScript::fillIfBuiltEmpty(int mode)
+{
+    // A list opened before its videos arrived was built empty; a built list with videos stays
+    // as built until the other list is opened.
+    if (m_currentInit != mode || m_videos.cellCount() > 0) {
+        return;
+    }
+    m_currentInit = None;
+    if (m_panel && m_panel->forward()) {
+        build(mode);
+    }
 }
 
 void VideosPanelScript::updateButtonState()
@@ -59,22 +74,27 @@ void VideosPanelScript::initVideos(int mode)
         return;
     }
     if (mode != m_currentInit) {
-        const auto& list = mode == STW ? m_stwData : m_brData;
-        m_title = QString::fromLatin1(mode == STW ? kSTWTitle : kBRTitle);
-        // An empty list (its button is hidden then) builds an empty grid and remembers nothing.
-        if (!list.empty()) {
-            m_prefs.setString(QString::fromLatin1(mode == STW ? kLastSTWKey : kLastBRKey), list.front().videoId);
-        }
-        m_videos.setVideos(list, m_cells);
-        for (int i = 0; i < m_videos.cellCount(); ++i) {
-            m_videos.cell(i)->LoadThumb();
-        }
-        m_currentInit = mode;
-        Q_EMIT builtChanged();
+        build(mode);
     }
     if (m_panel) {
         m_panel->open();
     }
+}
+
+void VideosPanelScript::build(int mode)
+{
+    const auto& list = mode == STW ? m_stwData : m_brData;
+    m_title = QString::fromLatin1(mode == STW ? kSTWTitle : kBRTitle);
+    // An empty list (its button is hidden then) builds an empty grid and remembers nothing.
+    if (!list.empty()) {
+        m_prefs.setString(QString::fromLatin1(mode == STW ? kLastSTWKey : kLastBRKey), list.front().videoId);
+    }
+    m_videos.setVideos(list, m_cells);
+    for (int i = 0; i < m_videos.cellCount(); ++i) {
+        m_videos.cell(i)->LoadThumb();
+    }
+    m_currentInit = mode;
+    Q_EMIT builtChanged();
 }
 
 } // namespace lantern

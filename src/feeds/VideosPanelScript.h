@@ -67,6 +67,8 @@ Q_SIGNALS:
 
 private:
     void checkNew(const std::vector<NewsYoutube>& list, const char* lastKey, bool& badge);
+    void build(int mode);
+    void fillIfBuiltEmpty(int mode);
 
     PrefStore& m_prefs;
     VideoCellServices m_cells;

@@ -108,12 +108,14 @@ TEST_F(PushIntegrationTest, AStreamThatKeepsDroppingIsNotRetriedInATightLoop)
     start(options, NtfyPushService::Config { {}, 50, 400, 90000 });
     server->setVariant(("push/" + push->installId() + "/json").toStdString(), "drop");
     gateway->InitFB();
-    // About 1.5 s of a server that opens and drops every stream at once.
+    // A server that opens and drops every stream at once: six requests (one or two of them the
+    // immediate reopen for the topics the token brings) take at least three waits between them,
+    // however slow the machine is.
     QElapsedTimer wall;
     wall.start();
-    spinUntil([&] { return wall.elapsed() > 1500; });
-    EXPECT_GE(streamRequests.load(), 2) << "the stream was not retried";
-    EXPECT_LE(streamRequests.load(), 9) << "50, 100, 200, 400, 400 ... ms apart at the most";
+    spinUntil([&] { return streamRequests.load() >= 6; });
+    EXPECT_GE(streamRequests.load(), 6) << "the stream was not retried";
+    EXPECT_GE(wall.elapsed(), 50 + 100 + 200) << "retries wait 50, 100, 200 ms at the least";
     EXPECT_EQ(panel->hasToken(), true) << "the open event before each drop still hands out the token";
 }
 

@@ -3,13 +3,15 @@ import Lantern.Feeds
 import Lantern.Images
 import Lantern.Shell
 
-// One video: its thumbnail (through the image cache, once requested), title and date. A tap
-// opens the video's watch page. Without a video (a row's missing second cell) it shows nothing.
+// One video: its thumbnail (through the image cache, once requested; the "N/A" picture when it
+// could not be fetched), title and date. A tap opens the video's watch page. Without a video (a
+// row's missing second cell) it shows nothing.
 Rectangle {
     id: cell
     required property YoutubeNewsPrefabScript video
     visible: video !== null
     readonly property string thumb: video ? video.thumbnail.source : ""
+    readonly property bool thumbFailed: video !== null && video.thumbnail.failed && thumb === ""
     implicitHeight: column.implicitHeight + 2 * Theme.gap
     radius: Theme.radius
     color: area.pressed ? Theme.surfaceRaised : Theme.surface
@@ -35,7 +37,7 @@ Rectangle {
             Image {
                 objectName: "videoThumb"
                 anchors.fill: parent
-                source: cell.thumb !== "" ? cell.thumb : Images.placeholder("loading")
+                source: cell.thumb !== "" ? cell.thumb : Images.placeholder(cell.thumbFailed ? "bigNA" : "loading")
                 fillMode: cell.thumb !== "" ? Image.PreserveAspectCrop : Image.PreserveAspectFit
                 asynchronous: true
                 Accessible.ignored: true

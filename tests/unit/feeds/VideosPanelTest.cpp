@@ -88,5 +88,23 @@ namespace {
         EXPECT_EQ(videos.videos()->cell(0)->videoId(), QStringLiteral("newer0"));
     }
 
+    TEST_F(VideosPanelTest, AListOpenedBeforeItsVideosCameIsFilledWhenTheyCome)
+    {
+        videos.ShowSTWVideos();
+        EXPECT_EQ(videos.videos()->cellCount(), 0);
+        videos.SetSTWData(videoList(QStringLiteral("stw"), 3));
+        EXPECT_EQ(videos.videos()->cellCount(), 3) << "the open, empty list shows the videos that came";
+        EXPECT_EQ(prefs->getString(QStringLiteral("VIDEO_LAST_STW")), QStringLiteral("stw0"));
+
+        panel.close();
+        videos.ShowBRVideos();
+        panel.close();
+        videos.SetBRData(videoList(QStringLiteral("br"), 2));
+        EXPECT_EQ(videos.videos()->cellCount(), 0) << "a closed list waits for its next opening";
+        EXPECT_TRUE(videos.brNew());
+        videos.ShowBRVideos();
+        EXPECT_EQ(videos.videos()->cellCount(), 2);
+    }
+
 } // namespace
 } // namespace lantern::test
