@@ -39,6 +39,8 @@ bool AppOptions::parse(const QStringList& arguments, AppOptions& out, QString* e
         QStringLiteral("Print FIRST_MENU_FRAME when the menu's first frame is drawn, then exit."));
     const QCommandLineOption link(QStringLiteral("link"),
         QStringLiteral("Open a deep link (handed to the running app when there is one)."), QStringLiteral("URL"));
+    parser.addPositionalArgument(
+        QStringLiteral("link"), QStringLiteral("A deep link, as --link takes it."), QStringLiteral("[URL]"));
     parser.addOptions({ dataDir, settings, server, logFile, listPanels, open, mode, screenshot, screenshotDelay,
         quitAfter, windowSize, set, probe, link });
     if (!parser.parse(arguments)) {
@@ -60,6 +62,16 @@ bool AppOptions::parse(const QStringList& arguments, AppOptions& out, QString* e
     out.sets = parser.values(set);
     out.startupProbe = parser.isSet(probe);
     out.link = parser.value(link);
+    // The desktop's URL handler starts the app with the link as its one plain argument (a launch
+    // from the menu has none).
+    const QStringList plain = parser.positionalArguments();
+    if (plain.size() > 1 || (!plain.isEmpty() && !out.link.isEmpty())) {
+        if (error) *error = QStringLiteral("Give at most one link");
+        return false;
+    }
+    if (!plain.isEmpty()) {
+        out.link = plain.first();
+    }
     bool ok = true;
     if (parser.isSet(screenshotDelay)) {
         out.screenshotDelayMs = parser.value(screenshotDelay).toInt(&ok);

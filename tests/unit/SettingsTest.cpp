@@ -184,6 +184,13 @@ TEST(AppOptions, ParsesTheDesktopOptions)
     EXPECT_EQ(o.open, QStringLiteral("missions"));
     EXPECT_EQ(o.screenshotDelayMs, 300);
     EXPECT_TRUE(o.listPanels);
+    AppOptions plain;
+    ASSERT_TRUE(
+        AppOptions::parse({ QStringLiteral("app"), QStringLiteral("skarveld-lantern://h/shop") }, plain, &error))
+        << error.toStdString();
+    EXPECT_EQ(plain.link, QStringLiteral("skarveld-lantern://h/shop")) << "the URL handler's one plain argument";
+    EXPECT_FALSE(
+        AppOptions::parse({ QStringLiteral("app"), QStringLiteral("a://x"), QStringLiteral("b://y") }, o, &error));
     EXPECT_FALSE(AppOptions::parse(
         { QStringLiteral("app"), QStringLiteral("--quit-after"), QStringLiteral("soon") }, o, &error));
     EXPECT_FALSE(
