@@ -10,6 +10,8 @@ PanelFrame {
     id: panel
     required property NewsControllerScript controller
     title: "News"
+    // An empty list after a failed fetch says so rather than that there is no news.
+    readonly property string failedText: "The news could not be fetched. Try again above."
 
     ColumnLayout {
         anchors.fill: parent
@@ -53,22 +55,22 @@ PanelFrame {
             NewsList {
                 rows: panel.controller.announcements
                 busy: panel.controller.loading
-                emptyText: "No announcements right now."
+                emptyText: panel.controller.failed ? panel.failedText : "No announcements right now."
             }
             NewsList {
                 rows: panel.controller.forums
                 busy: panel.controller.loading
-                emptyText: "No forum posts right now."
+                emptyText: panel.controller.failed ? panel.failedText : "No forum posts right now."
             }
             NewsList {
                 rows: panel.controller.insider
                 busy: panel.controller.loading
-                emptyText: "No insider articles right now."
+                emptyText: panel.controller.failed ? panel.failedText : "No insider articles right now."
             }
             VideoGrid {
                 rows: panel.controller.videos
                 busy: panel.controller.loading
-                emptyText: "No videos right now."
+                emptyText: panel.controller.failed ? panel.failedText : "No videos right now."
             }
         }
     }
