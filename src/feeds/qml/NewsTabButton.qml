@@ -8,6 +8,9 @@ TabButton {
     property string label
     property int count
     implicitHeight: Theme.touch
+    // Four tabs share a phone's width: little padding leaves the names their room.
+    leftPadding: 6
+    rightPadding: 6
     Accessible.role: Accessible.PageTab
     Accessible.name: label + ", " + count
     contentItem: Column {
