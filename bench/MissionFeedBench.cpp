@@ -12,6 +12,8 @@
 #include "platform/Device.h"
 #include "platform/FileStore.h"
 #include "platform/Log.h"
+#include "platform/NotificationPermission.h"
+#include "platform/NtfyPushService.h"
 #include "platform/PrefStore.h"
 #include "platform/QtHttpClient.h"
 #include "platform/Scheduler.h"
@@ -118,8 +120,11 @@ struct Harness {
     Settings settings;
     DesktopDevice device;
     NoAnalytics sink;
-    FirebaseControl analytics { &sink };
-    App app { Services { clock, scheduler, http, prefs, files, settings, device, analytics } };
+    NtfyPushService push { http, scheduler, prefs, {} };
+    DesktopNotificationPermission permission;
+    FirebaseControl analytics { &sink, &push, {} };
+    App app { Services { clock, scheduler, http, prefs, files, settings, device, analytics },
+        PushServices { analytics, push, permission } };
     SpriteResolver sprites;
     ColorResolveScript colors;
     QELController controller { app.services(), app.shell().infoDialog(), sprites, colors };

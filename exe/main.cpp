@@ -5,11 +5,14 @@
 #include "app/Shell.h"
 #include "app/settings/SettingsScript.h"
 #include "platform/Clock.h"
+#include "platform/DesktopLinkRelay.h"
 #include "platform/Device.h"
 #include "platform/FileStore.h"
 #include "platform/FreedesktopNotificationPresenter.h"
 #include "platform/JsonLinesAnalyticsSink.h"
 #include "platform/Log.h"
+#include "platform/NotificationPermission.h"
+#include "platform/NtfyPushService.h"
 #include "platform/PrefStore.h"
 #include "platform/QtHttpClient.h"
 #include "platform/ResidentMemory.h"
@@ -161,10 +164,35 @@ int main(int argc, char* argv[])
     PrefStore prefs(QDir(dataDir).filePath(QStringLiteral("prefs.sqlite")));
     FileStore files(dataDir);
     DesktopDevice device;
+    // A deep link for an app that already runs on this directory goes to it, and this launch ends.
+    DesktopLinkRelay relay(DesktopLinkRelay::socketNameFor(dataDir));
+    const QString link = options.link.isEmpty() ? QString() : DesktopLinkRelay::normalise(options.link);
+    if (!options.link.isEmpty() && link.isEmpty()) {
+        Log::warning(QStringLiteral("links"), QStringLiteral("Ignored --link: not a link of ours"));
+    }
+    if (!options.listPanels && !relay.listen() && !link.isEmpty()) {
+        if (DesktopLinkRelay::sendToRunning(DesktopLinkRelay::socketNameFor(dataDir), link)) {
+            return 0;
+        }
+        Log::warning(QStringLiteral("links"), QStringLiteral("The running app did not take the link; opening it here"));
+    }
+
     JsonLinesAnalyticsSink analyticsSink(QDir(dataDir).filePath(QStringLiteral("analytics.jsonl")), clock);
-    FirebaseControl analytics(&analyticsSink);
-    // The desktop analytics sink is ready as soon as it exists.
-    analytics.setReady(true);
+    NtfyPushService push(http, scheduler, prefs,
+        NtfyPushService::Config { settings.get(QStringLiteral("pushServerUrl")),
+            settings.getInt(QStringLiteral("pushRetryMinMs")), settings.getInt(QStringLiteral("pushRetryMaxMs")),
+            settings.getInt(QStringLiteral("pushSilenceMs")) });
+    DesktopNotificationPermission permission;
+    // The one gateway: analytics for everyone, push for the notifications panel. It lets events
+    // through once its start-up (a main-screen start step) has found the services available.
+    FirebaseControl firebase(&analyticsSink, &push,
+        FirebaseControl::Config { settings.get(QStringLiteral("shopDeepLinkUrl")),
+            settings.getInt(QStringLiteral("developmentEnvironment")) == 1 });
+    QObject::connect(&relay, &DesktopLinkRelay::linkReceived, &push, &NtfyPushService::deliverLink);
+    if (!link.isEmpty()) {
+        push.deliverLink(link);
+    }
+
 
     if (!options.exportFile.isEmpty() || !options.importFile.isEmpty()) {
         PlayerDataService playerData(prefs, clock);
@@ -174,7 +202,8 @@ int main(int argc, char* argv[])
     // bus the presenter reports none and alarms reach only the running app.
     FreedesktopNotificationPresenter notifications(QDBusConnection::sessionBus(), QStringLiteral("Skarveld Lantern"));
 
-    App app(Services { clock, scheduler, http, prefs, files, settings, device, analytics });
+    App app(Services { clock, scheduler, http, prefs, files, settings, device, firebase },
+        PushServices { firebase, push, permission });
     app.setNotificationPresenter(&notifications);
     wireAll(app);
 

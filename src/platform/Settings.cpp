@@ -57,6 +57,10 @@ const QList<QPair<QString, QString>>& defaults()
         {QStringLiteral("cosmeticShareUrl"), QStringLiteral("${webBaseUrl}sharing?code=")},
         {QStringLiteral("guideShareUrl"), QStringLiteral("${webBaseUrl}guide/?")},
         {QStringLiteral("ytLinkBaseUrl"), QStringLiteral("https://videos.skarveld.example/v/")},
+        // The video site's watch page: the prefix + "watch?v=" + the video's id.
+        {QStringLiteral("videoWatchBaseUrl"), QStringLiteral("https://videos.skarveld.example/")},
+        // Push messages: an ntfy server (open protocol); the local content server plays one here.
+        {QStringLiteral("pushServerUrl"), QStringLiteral("${contentRoot}push/")},
 
         // Store pages and outbound links.
         {QStringLiteral("iosStoreUrl"), QStringLiteral("https://apps.skarveld.example/ios/skarveld-lantern")},
@@ -79,6 +83,13 @@ const QList<QPair<QString, QString>>& defaults()
         {QStringLiteral("imageDebugLog"), QStringLiteral("0")},
         // The tab the mission panel shows first: 0 alerts, 1 storms, 2 group missions.
         {QStringLiteral("missionsStartTab"), QStringLiteral("0")},
+        // Push stream reconnection: the first delay, doubling up to the bound; a stream silent
+        // for longer than pushSilenceMs (servers send keepalives) is reopened.
+        {QStringLiteral("pushRetryMinMs"), QStringLiteral("2000")},
+        {QStringLiteral("pushRetryMaxMs"), QStringLiteral("300000")},
+        {QStringLiteral("pushSilenceMs"), QStringLiteral("90000")},
+        // 1 in a development run: incoming deep links are then not handled.
+        {QStringLiteral("developmentEnvironment"), QStringLiteral("0")},
         // The size of all text relative to the platform's default, as a phone's font-size setting
         // does (0.75 to 2).
         {QStringLiteral("fontScale"), QStringLiteral("1")},
@@ -103,6 +114,11 @@ constexpr NumericRange kNumericRanges[] = {
     { "imageDebugLog", 0, 1 },
     { "missionsStartTab", 0, 2 },
     { "mapStartZoom", 5, 400 },
+    // A push retry below 100 ms would reconnect in a tight loop against a server that is down.
+    { "pushRetryMinMs", 100, 3'600'000 },
+    { "pushRetryMaxMs", 100, 86'400'000 },
+    { "pushSilenceMs", 1000, 3'600'000 },
+    { "developmentEnvironment", 0, 1 },
 };
 
 const NumericRange* numericRange(const QString& key)

@@ -3,6 +3,7 @@
 #include "app/Lifetime.h"
 #include "platform/QmlInstances.h"
 #include "platform/Services.h"
+#include "services/PushServices.h"
 
 #include <QObject>
 #include <functional>
@@ -22,10 +23,12 @@ class Shell;
 class App : public QObject {
     Q_OBJECT
 public:
-    explicit App(Services services, QObject* parent = nullptr);
+    App(Services services, PushServices push, QObject* parent = nullptr);
     ~App() override;
 
     [[nodiscard]] const Services& services() const { return m_services; }
+    /// The push and analytics gateway (the same object as `services().analytics`) and its seams.
+    [[nodiscard]] const PushServices& push() const { return m_push; }
     [[nodiscard]] Shell& shell() const { return *m_shell; }
     [[nodiscard]] Lifetime& lifetime() { return m_lifetime; }
     /// The long-lived services the views reach as QML singletons.
@@ -42,6 +45,7 @@ public:
 private:
     Services m_services;
     NotificationPresenter* m_notificationPresenter = nullptr;
+    PushServices m_push;
     QmlInstances m_qml;
     std::unique_ptr<Shell> m_shell;
     // Declared after the shell: what the wiring made goes first.

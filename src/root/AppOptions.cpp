@@ -41,8 +41,12 @@ bool AppOptions::parse(const QStringList& arguments, AppOptions& out, QString* e
         QStringLiteral("export"), QStringLiteral("Export the player's data to FILE and exit."), QStringLiteral("FILE"));
     const QCommandLineOption importData(QStringLiteral("import"),
         QStringLiteral("Merge the player's data from FILE, print what changed and exit."), QStringLiteral("FILE"));
+    const QCommandLineOption link(QStringLiteral("link"),
+        QStringLiteral("Open a deep link (handed to the running app when there is one)."), QStringLiteral("URL"));
+    parser.addPositionalArgument(
+        QStringLiteral("link"), QStringLiteral("A deep link, as --link takes it."), QStringLiteral("[URL]"));
     parser.addOptions({ dataDir, settings, server, logFile, listPanels, open, mode, screenshot, screenshotDelay,
-        quitAfter, windowSize, set, probe, exportData, importData });
+        quitAfter, windowSize, set, probe, exportData, importData, link });
     if (!parser.parse(arguments)) {
         if (error) *error = parser.errorText();
         return false;
@@ -63,6 +67,17 @@ bool AppOptions::parse(const QStringList& arguments, AppOptions& out, QString* e
     out.startupProbe = parser.isSet(probe);
     out.exportFile = parser.value(exportData);
     out.importFile = parser.value(importData);
+    out.link = parser.value(link);
+    // The desktop's URL handler starts the app with the link as its one plain argument (a launch
+    // from the menu has none).
+    const QStringList plain = parser.positionalArguments();
+    if (plain.size() > 1 || (!plain.isEmpty() && !out.link.isEmpty())) {
+        if (error) *error = QStringLiteral("Give at most one link");
+        return false;
+    }
+    if (!plain.isEmpty()) {
+        out.link = plain.first();
+    }
     bool ok = true;
     if (parser.isSet(screenshotDelay)) {
         out.screenshotDelayMs = parser.value(screenshotDelay).toInt(&ok);

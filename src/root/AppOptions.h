@@ -23,6 +23,7 @@ struct AppOptions {
     QString exportFile; // --export FILE: write the player's data there and exit
     QString importFile; // --import FILE: merge the player's data from there, print the summary, exit
     bool startupProbe = false; // print FIRST_MENU_FRAME at the first frame of the menu and exit
+    QString link; // a deep link handed to the app (or to the one already running)
 
     /// Parses the arguments (argv[0] first). On a usage error returns false with a message.
     static bool parse(const QStringList& arguments, AppOptions& out, QString* error);

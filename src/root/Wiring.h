@@ -2,6 +2,7 @@
 
 #include "app/widgets/CoreContext.h"
 #include "pve/heroes/HeroesWiring.h"
+#include "feeds/FeedsWiring.h"
 #include "pve/missions/MissionsWiring.h"
 #include "pvp/challenges/ChallengesWiring.h"
 #include "pve/weapons/WeaponsWiring.h"
@@ -9,6 +10,7 @@
 #include "pvp/map/MapWiring.h"
 #include "pvp/stats/StatsWiring.h"
 #include "services/notifications/ResearchAlarmWiring.h"
+#include "services/notifications/NotificationsWiring.h"
 
 namespace lantern {
 
@@ -25,6 +27,8 @@ struct Wired {
     MapWired map;
     ResearchAlarmWired researchAlarm;
     StatsWired stats;
+    NotificationsWired notifications;
+    FeedsWired feeds;
 };
 
 /// Builds the core services in the order of the link graph: the data store with its update

@@ -32,7 +32,7 @@ protected:
     {
         wired.reset();
         app.reset();
-        app = std::make_unique<App>(realServices());
+        app = std::make_unique<App>(realServices(), pushServices());
         wired = std::make_unique<Wired>(wireAll(*app));
     }
 

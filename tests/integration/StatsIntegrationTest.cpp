@@ -47,7 +47,7 @@ protected:
         settings.setServerBase(QString::fromStdString(server->baseUrl()));
         realHttp = std::make_unique<QtHttpClient>(10000, 32 * 1024 * 1024);
         app = std::make_unique<App>(
-            Services { clock, scheduler, *realHttp, *prefs, *files, settings, device, firebase });
+            Services { clock, scheduler, *realHttp, *prefs, *files, settings, device, firebase }, pushServices());
         wired = std::make_unique<Wired>(wireAll(*app));
     }
     ~StatsIntegrationTest() override
@@ -221,7 +221,7 @@ protected:
     void start()
     {
         wired.reset();
-        app = std::make_unique<App>(services());
+        app = std::make_unique<App>(services(), pushServices());
         app->setNotificationPresenter(&presenter);
         wired = std::make_unique<Wired>(wireAll(*app));
     }

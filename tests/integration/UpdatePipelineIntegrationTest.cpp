@@ -42,7 +42,7 @@ protected:
         };
         startServer(options);
         realHttp = std::make_unique<QtHttpClient>(timeoutMs, maxBytes);
-        app = std::make_unique<App>(realServices());
+        app = std::make_unique<App>(realServices(), pushServices());
         const CoreContext core = wireCore(*app);
         store = &core.data;
         handler = &core.updates;

@@ -72,6 +72,7 @@ Rectangle {
             required property string title
             required property string subtitle
             required property string icon
+            required property bool badge
             width: (GridView.view as GridView).cellWidth
             height: (GridView.view as GridView).cellHeight
             MenuTile {
@@ -80,6 +81,7 @@ Rectangle {
                 title: cell.title
                 subtitle: cell.subtitle
                 picture: cell.icon
+                badge: cell.badge
                 accent: Shell.mainMenu.pveMenu ? Theme.pve : Theme.pvp
                 onClicked: Shell.mainMenu.activate(cell.index)
             }

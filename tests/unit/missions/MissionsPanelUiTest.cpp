@@ -32,7 +32,7 @@ protected:
         net.respond(QStringLiteral("https://feed.test/missiondata.json"),
             fixture(QStringLiteral("missions/feed-four-zones.json")));
         net.respond(QStringLiteral("https://feed.test/llama.json"), fixture(QStringLiteral("missions/llama.json")));
-        app = std::make_unique<App>(Services { time, time, net, *prefs, *files, settings, device, firebase });
+        makeApp();
         c = &wireAll(*app).missions.controller;
         ASSERT_NE(c, nullptr);
         engine = loadUi(*app);

@@ -100,7 +100,8 @@ protected:
         settings.set(QStringLiteral("missionFeedUrl"), kFeed);
         settings.set(QStringLiteral("missionBackupUrl"), kBackup);
         settings.set(QStringLiteral("llamaUrl"), kLlama);
-        app = std::make_unique<App>(Services { time, time, net, *prefs, *files, settings, device, firebase });
+        app = std::make_unique<App>(
+            Services { time, time, net, *prefs, *files, settings, device, firebase }, pushServices());
         c = &wireMissions(wireCore(*app)).controller;
         net.respond(kLlama, fixture(QStringLiteral("missions/llama.json")));
     }

@@ -148,7 +148,7 @@ const QStringList& menuKeys()
 {
     static const QStringList keys { "missions", "heroes", "weapons", "traps", "info", "tips", "pvptips", "resources",
         "settings", "data", "cosmetics", "shop", "stats", "compare", "leaderboard", "profile", "research", "map", "news",
-        "challenges" };
+        "challenges", "notifications", "stwvideos", "brvideos" };
     return keys;
 }
 

@@ -179,6 +179,9 @@ QImage paintMenu(const Item& item)
         { "map", "map", theme::pve },
         { "news", "news", theme::pve },
         { "challenges", "checklist", theme::accent },
+        { "notifications", "horn", theme::accent },
+        { "stwvideos", "play", theme::pve },
+        { "brvideos", "play", theme::pvp },
     };
     QImage img = iconCanvas();
     QPainter p(&img);
