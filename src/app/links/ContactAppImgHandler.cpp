@@ -64,8 +64,8 @@ QCoro::Task<> ContactAppImgHandler::fetch(QString iconName, QPointer<QObject> co
     debug(QStringLiteral("Starting Download for Icon: ") + iconName);
     const QString path = privatePath(iconName);
     if (!m_files.exists(path)) {
-        const HttpResponse response = co_await m_http.get(
-            m_settings.get(QStringLiteral("contactImgBaseUrl")) + iconName + QStringLiteral(".png"));
+        const QString url = m_settings.get(QStringLiteral("contactImgBaseUrl")) + iconName + QStringLiteral(".png");
+        const HttpResponse response = co_await m_http.get(url);
         if (!self) {
             co_return;
         }

@@ -67,6 +67,7 @@ void ContactAppsScript::Show()
 QCoro::Task<> ContactAppsScript::DownloadLatest()
 {
     QPointer<ContactAppsScript> self(this);
+    ++m_refreshesInFlight;
     setRefresh(true, m_refreshFailed);
     HttpHeaders headers;
     headers.append({ QByteArray("accept"), QByteArray("application/json; charset=UTF-8") });
@@ -75,6 +76,7 @@ QCoro::Task<> ContactAppsScript::DownloadLatest()
     if (!self) {
         co_return;
     }
+    --m_refreshesInFlight;
     if (!response.ok()) {
         // The list in use stays; the page only notes that it could not be refreshed.
         Log::debug(kCategory, QStringLiteral("Apps list not refreshed: ") + response.error);
@@ -197,6 +199,8 @@ void ContactAppsScript::fitSizes()
 
 void ContactAppsScript::setRefresh(bool refreshing, bool failed)
 {
+    // Another refresh may still be on its way.
+    refreshing = refreshing || m_refreshesInFlight > 0;
     if (m_refreshing != refreshing || m_refreshFailed != failed) {
         m_refreshing = refreshing;
         m_refreshFailed = failed;

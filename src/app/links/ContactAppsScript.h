@@ -99,6 +99,7 @@ private:
     bool m_fitted = false;
     int m_contactStripWidth = 0;
     int m_cardAreaHeight = 0;
+    int m_refreshesInFlight = 0;
     bool m_refreshing = false;
     bool m_refreshFailed = false;
 };

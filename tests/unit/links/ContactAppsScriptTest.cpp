@@ -123,8 +123,11 @@ TEST_F(ContactAppsTest, TheShippedListShowsAtOnceAndANewerServedListReplacesIt)
     EXPECT_EQ(cardIcons(), (QStringList { "skarveld-emotes", "skarveld-lantern", "skarveld-pixels", "lantern-quiz" }));
     EXPECT_EQ(rebuilt.size(), 1);
 
-    ASSERT_EQ(http.requests().size(), 1);
+    page->Show();
+    ASSERT_EQ(http.requests().size(), 2);
     EXPECT_EQ(http.requests()[0].header("accept"), QByteArray("application/json; charset=UTF-8"));
+    http.release(listUrl(), HttpResponse { encodeJson(servedList()), {}, 200 });
+    EXPECT_TRUE(page->refreshing()) << "the second refresh is still on its way";
     http.release(listUrl(), HttpResponse { encodeJson(servedList()), {}, 200 });
     EXPECT_FALSE(page->refreshing());
     EXPECT_EQ(page->listVersion(), 2);
