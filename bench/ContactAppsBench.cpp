@@ -4,6 +4,7 @@
 #include "app/links/ContactAppImgHandler.h"
 #include "app/links/ContactAppsScript.h"
 #include "app/links/Records.h"
+#include "platform/AnalyticsGateway.h"
 #include "platform/Device.h"
 #include "platform/FileStore.h"
 #include "platform/HttpClient.h"

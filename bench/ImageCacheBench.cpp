@@ -4,11 +4,11 @@
 #include "images/ImageCache.h"
 #include "images/PictureRegistry.h"
 #include "images/RemoteImage.h"
-#include "images/ResidentMemory.h"
 #include "platform/FileStore.h"
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
+#include "platform/ResidentMemory.h"
 #include "platform/Scheduler.h"
 #include "platform/Settings.h"
 

@@ -3,8 +3,11 @@
 // JSON parse of the same bytes with the engine the records are read with. A middle figure reads
 // the bytes into the feed records without building anything. Reports time per feed and per
 // mission, and the ratio to the floor.
-#include "app/App.h"
+#include "app/DialogPanelScript.h"
+#include "app/Shell.h"
 #include "app/widgets/ColorResolveScript.h"
+#include "images/SpriteResolver.h"
+#include "platform/AnalyticsSink.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/FileStore.h"
@@ -14,7 +17,8 @@
 #include "platform/Scheduler.h"
 #include "platform/Settings.h"
 #include "pve/missions/QELController.h"
-#include "services/AnalyticsSink.h"
+#include "root/App.h"
+#include "services/FirebaseControl.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -113,9 +117,20 @@ struct Harness {
     FileStore files { dir.path() };
     Settings settings;
     DesktopDevice device;
-    NoAnalytics analytics;
+    NoAnalytics sink;
+    FirebaseControl analytics { &sink };
     App app { Services { clock, scheduler, http, prefs, files, settings, device, analytics } };
-    QELController controller { app };
+    SpriteResolver sprites;
+    ColorResolveScript colors;
+    QELController controller { app.services(), app.shell().infoDialog(), sprites, colors };
+
+    Harness()
+    {
+        colors.SetColorData({ { QStringLiteral("rare"), QStringLiteral("#3d9df2") },
+            { QStringLiteral("epic"), QStringLiteral("#b45af2") },
+            { QStringLiteral("legendary"), QStringLiteral("#f5a623") },
+            { QStringLiteral("mythic"), QStringLiteral("#f2d23d") } });
+    }
 };
 
 const QByteArray& feed()
@@ -201,10 +216,6 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     Log::setEchoToStderr(false);
-    ColorResolveScript::SetColorData(
-        { { QStringLiteral("rare"), QStringLiteral("#3d9df2") }, { QStringLiteral("epic"), QStringLiteral("#b45af2") },
-            { QStringLiteral("legendary"), QStringLiteral("#f5a623") },
-            { QStringLiteral("mythic"), QStringLiteral("#f2d23d") } });
     benchmark::Initialize(&argc, argv);
     FeedReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

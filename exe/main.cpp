@@ -1,32 +1,33 @@
 // The composition root: builds the platform services, wires the subsystems and loads the views.
-#include "app/App.h"
-#include "app/AppOptions.h"
 #include "app/LoadingScript.h"
 #include "app/MainMenuScript.h"
 #include "app/PanelRegistry.h"
-#include "app/Ui.h"
-#include "app/Wiring.h"
+#include "app/Shell.h"
 #include "app/settings/SettingsScript.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/FileStore.h"
+#include "platform/JsonLinesAnalyticsSink.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
 #include "platform/QtHttpClient.h"
+#include "platform/ResidentMemory.h"
 #include "platform/Scheduler.h"
 #include "platform/Settings.h"
-#include "services/JsonLinesAnalyticsSink.h"
+#include "root/App.h"
+#include "root/AppOptions.h"
+#include "root/Ui.h"
+#include "root/Wiring.h"
+#include "services/FirebaseControl.h"
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QQmlExtensionPlugin>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
-
-Q_IMPORT_QML_PLUGIN(LanternPlugin)
+#include <memory>
 
 using namespace lantern;
 
@@ -52,9 +53,13 @@ bool applySettings(const AppOptions& options, Settings& settings, QString* error
             *error = QStringLiteral("Unknown setting in --set %1").arg(pair);
             return false;
         }
-        settings.set(pair.left(eq), pair.mid(eq + 1));
+        QString why;
+        if (!settings.apply(pair.left(eq), pair.mid(eq + 1), &why)) {
+            *error = QStringLiteral("%1 in --set %2").arg(why, pair);
+            return false;
+        }
     }
-    return true;
+    return settings.checkExpansions(error);
 }
 
 // After start-up: the requested mode and panel, the screenshot, the timed quit.
@@ -63,37 +68,49 @@ void runAutomation(App& app, const AppOptions& options, QQmlApplicationEngine& e
     auto* poll = new QTimer(&app);
     poll->setInterval(50);
     QObject::connect(poll, &QTimer::timeout, &app, [&app, &engine, options, poll] {
-        if (!app.mainScreenHasStarted()) {
+        Shell& shell = app.shell();
+        if (!shell.mainScreenHasStarted()) {
             return;
         }
         poll->stop();
         poll->deleteLater();
         if (options.startupProbe) {
-            // The main screen's first frame: the next frame the window draws.
+            // The main screen's first frame: the next frame the window draws. For the start-up
+            // benchmark the resident memory goes with it, and again once start-up has settled, a
+            // second later, when everything the main screen loads at start has been loaded.
             auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
-            QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] {
-                std::printf("FIRST_MENU_FRAME\n");
+            auto first = std::make_shared<QMetaObject::Connection>();
+            *first = QObject::connect(window, &QQuickWindow::frameSwapped, &app, [first, &app] {
+                QObject::disconnect(*first);
+                std::printf("FIRST_MENU_FRAME %lld\n", static_cast<long long>(residentBytes()));
                 std::fflush(stdout);
-                QCoreApplication::exit(0);
+                QTimer::singleShot(1000, &app, [] {
+                    std::printf("SETTLED %lld\n", static_cast<long long>(residentBytes()));
+                    std::fflush(stdout);
+                    QCoreApplication::exit(0);
+                });
             });
             window->update();
             return;
         }
-        if (options.mode == QLatin1String("pvp") && app.mainMenu().pveMenu()) {
-            app.mainMenu().switchMenu();
-        } else if (options.mode == QLatin1String("pve") && !app.mainMenu().pveMenu()) {
-            app.mainMenu().switchMenu();
+        if (options.mode == QLatin1String("pvp") && shell.mainMenu().pveMenu()) {
+            shell.mainMenu().switchMenu();
+        } else if (options.mode == QLatin1String("pve") && !shell.mainMenu().pveMenu()) {
+            shell.mainMenu().switchMenu();
         }
-        if (!options.open.isEmpty() && !app.registry().openByName(options.open)) {
+        if (!options.open.isEmpty() && !shell.registry().openByName(options.open)) {
             Log::error(QStringLiteral("app"), QStringLiteral("No panel named %1").arg(options.open));
         }
         if (!options.screenshot.isEmpty()) {
             const int delay = options.screenshotDelayMs >= 0 ? options.screenshotDelayMs : 1500;
             QTimer::singleShot(delay, &app, [&engine, options] {
-                auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+                auto* window = engine.rootObjects().isEmpty()
+                    ? nullptr
+                    : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
                 const bool ok = window && window->grabWindow().save(options.screenshot);
-                Log::info(QStringLiteral("app"), ok ? QStringLiteral("Screenshot written: %1").arg(options.screenshot)
-                                                    : QStringLiteral("Screenshot failed: %1").arg(options.screenshot));
+                Log::info(QStringLiteral("app"),
+                    ok ? QStringLiteral("Screenshot written: %1").arg(options.screenshot)
+                       : QStringLiteral("Screenshot failed: %1").arg(options.screenshot));
                 if (options.quitAfterMs < 0) {
                     QCoreApplication::exit(ok ? 0 : 1);
                 }
@@ -126,8 +143,8 @@ int main(int argc, char* argv[])
         return fail(error);
     }
     const QString dataDir = options.dataDir.isEmpty()
-                                ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                                : options.dataDir;
+        ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+        : options.dataDir;
     if (!QDir().mkpath(dataDir)) {
         return fail(QStringLiteral("Cannot create data directory %1").arg(dataDir));
     }
@@ -135,17 +152,21 @@ int main(int argc, char* argv[])
 
     SystemClock clock;
     QtScheduler scheduler;
-    QtHttpClient http(settings.getInt(QStringLiteral("httpTimeoutMs")), settings.get(QStringLiteral("httpMaxBytes")).toLongLong());
+    QtHttpClient http(
+        int(settings.getInt(QStringLiteral("httpTimeoutMs"))), settings.getInt(QStringLiteral("httpMaxBytes")));
     PrefStore prefs(QDir(dataDir).filePath(QStringLiteral("prefs.sqlite")));
     FileStore files(dataDir);
     DesktopDevice device;
-    JsonLinesAnalyticsSink analytics(QDir(dataDir).filePath(QStringLiteral("analytics.jsonl")), clock);
+    JsonLinesAnalyticsSink analyticsSink(QDir(dataDir).filePath(QStringLiteral("analytics.jsonl")), clock);
+    FirebaseControl analytics(&analyticsSink);
+    // The desktop analytics sink is ready as soon as it exists.
+    analytics.setReady(true);
 
-    App app(Services{clock, scheduler, http, prefs, files, settings, device, analytics});
+    App app(Services { clock, scheduler, http, prefs, files, settings, device, analytics });
     wireAll(app);
 
     if (options.listPanels) {
-        for (const QString& name : app.registry().names()) {
+        for (const QString& name : app.shell().registry().names()) {
             std::printf("%s\n", qPrintable(name));
         }
         return 0;
@@ -155,8 +176,13 @@ int main(int argc, char* argv[])
     if (engine->rootObjects().isEmpty()) {
         return fail(QStringLiteral("The main view failed to load"));
     }
+    if (options.windowSize.isValid()) {
+        if (auto* window = qobject_cast<QQuickWindow*>(engine->rootObjects().first())) {
+            window->resize(options.windowSize);
+        }
+    }
     scheduler.startFrames(SettingsScript::kTargetFrameRate);
-    app.loading().start();
+    app.shell().loading().start();
     runAutomation(app, options, *engine);
     if (options.quitAfterMs >= 0) {
         QTimer::singleShot(options.quitAfterMs, &qapp, &QCoreApplication::quit);

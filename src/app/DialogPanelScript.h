@@ -4,18 +4,19 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
-
-
 
 /// The shared information dialog opened by every help button and short notice; the same class
 /// serves the second dialog of that kind (`ImportantDialogScript`).
 class DialogPanelScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The shell makes its dialogs")
     Q_PROPERTY(QString title READ title NOTIFY contentChanged)
     Q_PROPERTY(QString text READ text NOTIFY contentChanged)
-    Q_PROPERTY(Panel* panel READ panel CONSTANT)
+    Q_PROPERTY(lantern::Panel* panel READ panel CONSTANT)
 public:
     explicit DialogPanelScript(Panel* panel, QObject* parent = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace lantern {
@@ -12,6 +13,8 @@ class Scheduler;
 /// and shows the progress figure until the load is done.
 class LoadingScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The shell makes the loading screen")
     Q_PROPERTY(QString label READ label NOTIFY labelChanged)
     Q_PROPERTY(bool loadStarted READ loadStarted NOTIFY loadStartedChanged)
 public:

@@ -2,19 +2,19 @@
 
 #include "app/Panel.h"
 #include "data/DataStoreApi.h"
+#include "platform/AnalyticsGateway.h"
 #include "platform/Device.h"
 #include "platform/PrefStore.h"
 #include "platform/Scheduler.h"
 #include "platform/Settings.h"
-#include "services/FirebaseControl.h"
 
 namespace lantern {
 namespace {
-const QString kMenuPve = QStringLiteral("MENU_PVE");
+    const QString kMenuPve = QStringLiteral("MENU_PVE");
 }
 
-MainMenuScript::MainMenuScript(PrefStore& prefs, FirebaseControl& analytics, Scheduler& scheduler, Device& device,
-                               const Settings& settings, Panel* welcomeDialog, QObject* parent)
+MainMenuScript::MainMenuScript(PrefStore& prefs, AnalyticsGateway& analytics, Scheduler& scheduler, Device& device,
+    const Settings& settings, Panel* welcomeDialog, QObject* parent)
     : QObject(parent)
     , m_prefs(prefs)
     , m_analytics(analytics)
@@ -34,7 +34,7 @@ void MainMenuScript::start()
     m_scheduler.callLater(5000, [self] {
         if (self) {
             self->m_analytics.Analytic(QStringLiteral("AppStart"), QStringLiteral("menu"),
-                                       self->m_pveMenu ? QStringLiteral("pve") : QStringLiteral("pvp"));
+                self->m_pveMenu ? QStringLiteral("pve") : QStringLiteral("pvp"));
         }
     });
 }

@@ -6,13 +6,14 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 
 namespace lantern {
 
 class DataStoreApi;
 class Device;
-class FirebaseControl;
+class AnalyticsGateway;
 class PrefStore;
 class Scheduler;
 class Settings;
@@ -21,19 +22,23 @@ class Settings;
 /// asks the data store to load the shown mode's data, and owns the first-run welcome dialog.
 class MainMenuScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The shell makes the mode menu")
     Q_PROPERTY(bool pveMenu READ pveMenu NOTIFY modeChanged)
     Q_PROPERTY(QString title READ title NOTIFY modeChanged)
-    Q_PROPERTY(MenuModel* pveEntries READ pveEntries CONSTANT)
-    Q_PROPERTY(MenuModel* pvpEntries READ pvpEntries CONSTANT)
-    Q_PROPERTY(Panel* welcomeDialog READ welcomeDialog CONSTANT)
+    Q_PROPERTY(lantern::MenuModel* pveEntries READ pveEntries CONSTANT)
+    Q_PROPERTY(lantern::MenuModel* pvpEntries READ pvpEntries CONSTANT)
+    /// The entries of the mode shown.
+    Q_PROPERTY(lantern::MenuModel* entries READ entries NOTIFY modeChanged)
+    Q_PROPERTY(lantern::Panel* welcomeDialog READ welcomeDialog CONSTANT)
 public:
-    static constexpr const char* kPvEText =
-        "<#14c1fa>Save the World (PvE) Mode </color>\n<size=-10><#f90236>-Tap for Battle Royale (PvP)</color></size>";
-    static constexpr const char* kPvPText =
-        "<#f90236>Battle Royale (PvP) Mode </color>\n<size=-10><#14c1fa>-Tap for Save the World (PvE)</color></size>";
+    static constexpr const char* kPvEText
+        = "<#14c1fa>Save the World (PvE) Mode </color>\n<size=-10><#f90236>-Tap for Battle Royale (PvP)</color></size>";
+    static constexpr const char* kPvPText
+        = "<#f90236>Battle Royale (PvP) Mode </color>\n<size=-10><#14c1fa>-Tap for Save the World (PvE)</color></size>";
 
-    MainMenuScript(PrefStore& prefs, FirebaseControl& analytics, Scheduler& scheduler, Device& device,
-                   const Settings& settings, Panel* welcomeDialog, QObject* parent = nullptr);
+    MainMenuScript(PrefStore& prefs, AnalyticsGateway& analytics, Scheduler& scheduler, Device& device,
+        const Settings& settings, Panel* welcomeDialog, QObject* parent = nullptr);
 
     void setDataStore(DataStoreApi* store) { m_dataStore = store; }
     /// Opens the item shop (wired when the shop exists).
@@ -43,6 +48,8 @@ public:
     void start();
 
     Q_INVOKABLE void switchMenu();
+    /// A tap on the entry at `index` of the mode shown.
+    Q_INVOKABLE void activate(int index) { entries()->activate(index); }
     Q_INVOKABLE void showWelcome();
     Q_INVOKABLE void welcomePvE();
     Q_INVOKABLE void welcomePvP();
@@ -53,6 +60,7 @@ public:
     [[nodiscard]] QString title() const;
     [[nodiscard]] MenuModel* pveEntries() { return &m_pveEntries; }
     [[nodiscard]] MenuModel* pvpEntries() { return &m_pvpEntries; }
+    [[nodiscard]] MenuModel* entries() { return m_pveMenu ? &m_pveEntries : &m_pvpEntries; }
     [[nodiscard]] Panel* welcomeDialog() const { return m_welcome; }
 
 Q_SIGNALS:
@@ -63,7 +71,7 @@ private:
     [[nodiscard]] bool welcomeClosing() const;
 
     PrefStore& m_prefs;
-    FirebaseControl& m_analytics;
+    AnalyticsGateway& m_analytics;
     Scheduler& m_scheduler;
     Device& m_device;
     const Settings& m_settings;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <vector>
 
@@ -10,6 +11,8 @@ namespace lantern {
 /// exactly what is built.
 class MenuModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The mode menu holds its entries")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     struct Entry {

@@ -39,6 +39,11 @@ void Panel::startTransition()
 {
     m_forward = !m_forward;
     m_atRest = false;
+    if (m_forward && !m_viewWanted) {
+        // The view is made now, before the stack hears of the opening, so it plays the opening.
+        m_viewWanted = true;
+        Q_EMIT viewWantedChanged();
+    }
     Q_EMIT forwardChanged();
     Q_EMIT atRestChanged();
     if (m_stack) {

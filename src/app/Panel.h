@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
@@ -11,14 +12,19 @@ class PanelStackHandler;
 /// towards its other end: it opens a closed panel and closes an open one. The panel stack hears
 /// when a transition starts and when it reaches its open end. Without a view the transition
 /// completes at once; a view that animates sets `animated` and reports `transitionFinished`.
+/// A feature panel's view is made when the panel first opens (`viewWanted`) and kept from then
+/// on, so the main screen starts with none of them and a panel keeps its scroll and state.
 class Panel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The shell makes the panels")
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(double opacity READ opacity NOTIFY opacityChanged)
     Q_PROPERTY(bool touchable READ touchable NOTIFY touchableChanged)
     Q_PROPERTY(bool forward READ forward NOTIFY forwardChanged)
     Q_PROPERTY(bool atRest READ atRest NOTIFY atRestChanged)
     Q_PROPERTY(bool animated READ animated WRITE setAnimated NOTIFY animatedChanged)
+    Q_PROPERTY(bool viewWanted READ viewWanted NOTIFY viewWantedChanged)
 public:
     Panel(QString name, PanelStackHandler* stack, QObject* parent = nullptr);
 
@@ -32,6 +38,8 @@ public:
     /// Fully open: resting at the forward end.
     [[nodiscard]] bool isOpen() const { return m_forward && m_atRest; }
     [[nodiscard]] bool animated() const { return m_animated; }
+    /// True from the panel's first opening on: its view is needed now and kept.
+    [[nodiscard]] bool viewWanted() const { return m_viewWanted; }
     [[nodiscard]] bool isDialog() const { return m_name.contains(QLatin1String("-IsDialog")); }
     [[nodiscard]] bool isNoBack() const { return m_name.contains(QLatin1String("-NoBack")); }
 
@@ -54,6 +62,7 @@ Q_SIGNALS:
     void forwardChanged();
     void atRestChanged();
     void animatedChanged();
+    void viewWantedChanged();
     void opened();
     void closed();
 
@@ -65,6 +74,7 @@ private:
     bool m_forward = false;
     bool m_atRest = true;
     bool m_animated = false;
+    bool m_viewWanted = false;
 };
 
 } // namespace lantern

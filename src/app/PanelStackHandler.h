@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
@@ -14,6 +15,8 @@ class Panel;
 /// them visible.
 class PanelStackHandler : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The shell keeps the panel stack")
     Q_PROPERTY(bool mainMenuEnabled READ mainMenuEnabled NOTIFY mainMenuEnabledChanged)
     Q_PROPERTY(int depth READ depth NOTIFY depthChanged)
 public:

@@ -1,6 +1,8 @@
 #include "app/RichText.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
 
 namespace lantern {
 namespace {
@@ -37,8 +39,19 @@ QString cssColour(const QString& value)
 
 } // namespace
 
+double RichText::clampPx(double px)
+{
+    // Sizes come from texts that servers send: a huge or non-finite one would overflow the
+    // rounding below and ask the text layout for an absurd font.
+    if (!std::isfinite(px)) {
+        return kDefaultPx;
+    }
+    return std::clamp(px, kMinPx, kMaxPx);
+}
+
 QString RichText::toHtml(const QString& text, double basePx)
 {
+    basePx = clampPx(basePx);
     static const QRegularExpression tag(QStringLiteral("<(/?)([^<>]*)>"));
     QString out;
     qsizetype last = 0;
@@ -84,7 +97,7 @@ QString RichText::toHtml(const QString& text, double basePx)
                 const double absolute = value.toDouble(&ok);
                 if (ok) px = absolute;
             }
-            out += QStringLiteral("<span style=\"font-size:%1px\">").arg(qMax(1, qRound(px)));
+            out += QStringLiteral("<span style=\"font-size:%1px\">").arg(qRound(clampPx(px)));
         } else if (lower.startsWith(QLatin1String("font="))) {
             out += QStringLiteral("<span style=\"font-family:'%1'\">").arg(QLatin1String(kDisplayFamily));
         } else {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QRectF>
 #include <QSizeF>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
@@ -10,6 +11,8 @@ namespace lantern {
 /// reported each frame, recomputed only when the area changes.
 class SafeAreaScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The shell keeps the safe area")
     Q_PROPERTY(QRectF anchors READ anchors NOTIFY anchorsChanged)
 public:
     using QObject::QObject;
@@ -24,7 +27,7 @@ Q_SIGNALS:
 
 private:
     QRectF m_lastArea;
-    QRectF m_anchors{0, 0, 1, 1};
+    QRectF m_anchors { 0, 0, 1, 1 };
 };
 
 } // namespace lantern

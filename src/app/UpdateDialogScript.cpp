@@ -1,15 +1,15 @@
 #include "app/UpdateDialogScript.h"
 
 #include "app/Panel.h"
+#include "platform/AnalyticsGateway.h"
 #include "platform/Device.h"
 #include "platform/PrefStore.h"
 #include "platform/Settings.h"
-#include "services/FirebaseControl.h"
 
 namespace lantern {
 
-UpdateDialogScript::UpdateDialogScript(PrefStore& prefs, FirebaseControl& analytics, Device& device,
-                                       const Settings& settings, Panel* panel, QObject* parent)
+UpdateDialogScript::UpdateDialogScript(PrefStore& prefs, AnalyticsGateway& analytics, Device& device,
+    const Settings& settings, Panel* panel, QObject* parent)
     : QObject(parent)
     , m_prefs(prefs)
     , m_analytics(analytics)
@@ -27,7 +27,8 @@ QString UpdateDialogScript::storeButtonText() const
 void UpdateDialogScript::ShowDialog(const QString& version, const QString& latest, const QString& patchNotes)
 {
     m_latest = latest;
-    m_versionText = QStringLiteral("You are using version: ") + version + QStringLiteral("\nLatest version is: ") + latest;
+    m_versionText
+        = QStringLiteral("You are using version: ") + version + QStringLiteral("\nLatest version is: ") + latest;
     m_notesText = QStringLiteral("Latest Patch Notes:\n") + patchNotes;
     Q_EMIT contentChanged();
     m_panel->open();
@@ -42,7 +43,8 @@ void UpdateDialogScript::SkipVersion()
 
 void UpdateDialogScript::GoToStore()
 {
-    m_device.openUrl(m_settings.get(m_device.isIOS() ? QStringLiteral("iosStoreUrl") : QStringLiteral("androidStoreUrl")));
+    m_device.openUrl(
+        m_settings.get(m_device.isIOS() ? QStringLiteral("iosStoreUrl") : QStringLiteral("androidStoreUrl")));
     m_panel->close();
     m_analytics.Analytic(QStringLiteral("UpdateDialog"), QStringLiteral("action"), QStringLiteral("view"));
 }

@@ -4,11 +4,12 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
 class Device;
-class FirebaseControl;
+class AnalyticsGateway;
 
 class PrefStore;
 class Settings;
@@ -16,13 +17,15 @@ class Settings;
 /// The prompt to update the app, with skip, store and never-again buttons.
 class UpdateDialogScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The shell makes its dialogs")
     Q_PROPERTY(QString versionText READ versionText NOTIFY contentChanged)
     Q_PROPERTY(QString notesText READ notesText NOTIFY contentChanged)
     Q_PROPERTY(QString storeButtonText READ storeButtonText CONSTANT)
-    Q_PROPERTY(Panel* panel READ panel CONSTANT)
+    Q_PROPERTY(lantern::Panel* panel READ panel CONSTANT)
 public:
-    UpdateDialogScript(PrefStore& prefs, FirebaseControl& analytics, Device& device, const Settings& settings,
-                       Panel* panel, QObject* parent = nullptr);
+    UpdateDialogScript(PrefStore& prefs, AnalyticsGateway& analytics, Device& device, const Settings& settings,
+        Panel* panel, QObject* parent = nullptr);
 
     void ShowDialog(const QString& version, const QString& latest, const QString& patchNotes);
     Q_INVOKABLE void SkipVersion();
@@ -40,7 +43,7 @@ Q_SIGNALS:
 
 private:
     PrefStore& m_prefs;
-    FirebaseControl& m_analytics;
+    AnalyticsGateway& m_analytics;
     Device& m_device;
     const Settings& m_settings;
     Panel* m_panel;

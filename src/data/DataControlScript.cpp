@@ -2,21 +2,12 @@
 
 #include "data/UpdateLog.h"
 #include "data/VersionedLoad.h"
-#include "images/Records.h"
+#include "platform/AnalyticsGateway.h"
 #include "platform/Device.h"
 #include "platform/FileStore.h"
 #include "platform/Log.h"
+#include "platform/QmlInstances.h"
 #include "platform/Settings.h"
-#include "pve/collection/Records.h"
-#include "pve/heroes/Records.h"
-#include "pve/weapons/Records.h"
-#include "pvp/challenges/Records.h"
-#include "pvp/cosmetics/CosmeticsCatalogue.h"
-#include "pvp/map/Records.h"
-#include "services/FirebaseControl.h"
-#include "services/notifications/Records.h"
-
-#include <array>
 
 namespace lantern {
 
@@ -28,12 +19,14 @@ namespace {
     const QString kPatreonHeading = QStringLiteral(
         "<font=\"Burbank Big Regular Black SDF\">Patreon Supporters, join to be on the list! :)</font>");
 
-    struct VideoSet {
-        const char* fileName;
-        const char* cosmeticType;
-    };
-    // The video sets in load order, each with the cosmetic type its videos belong to.
-    constexpr std::array<VideoSet, 10> kVideoSetTable { {
+    // The reloadable sets and their update operations; every other name is ignored by UpdateData.
+    using UpdateOp = void (DataControlScript::*)();
+
+} // namespace
+
+const std::array<DataControlScript::VideoSet, 10>& DataControlScript::videoSets()
+{
+    static constexpr std::array<VideoSet, 10> sets { {
         { "backbling-yt", "backpack" },
         { "glider-yt", "glider" },
         { "leaks-yt", "leaks" },
@@ -45,105 +38,149 @@ namespace {
         { "other-yt", "other" },
         { "showcase-yt", "showcase" },
     } };
-
-    // The reloadable sets and their update operations; every other name is ignored by UpdateData.
-    using UpdateOp = void (DataControlScript::*)();
-
-} // namespace
-
-/// The lists the store keeps for other views, and the cosmetics catalogue's documents.
-struct DataControlScript::Kept {
-    std::vector<TrapInformation> traps;
-    std::vector<STWWeapon> stwWeapons;
-    std::vector<MythicLeadGroup> mythicLeads;
-    std::vector<DefenderGroup> defenders;
-    CosmeticsCatalogue cosmetics;
-};
+    return sets;
+}
 
 DataControlScript::DataControlScript(
-    FileStore& files, FirebaseControl& analytics, Device& device, const Settings& settings, QObject* parent)
+    FileStore& files, AnalyticsGateway& analytics, Device& device, const Settings& settings, QObject* parent)
     : QObject(parent)
     , m_files(files)
     , m_analytics(analytics)
     , m_device(device)
     , m_settings(settings)
     , m_log(new UpdateLog(this))
-    , m_kept(std::make_unique<Kept>())
 {
-    declareHandOvers();
+    declareSets();
 }
 
 DataControlScript::~DataControlScript() = default;
 
-void DataControlScript::declareHandOvers()
+void DataControlScript::declareSets()
 {
-    using Slot = HandOverTable::Slot;
-    using Occasion = HandOverTable::Occasion;
-    auto& t = m_handOvers;
-    // Generic group.
-    t.declare(QStringLiteral("colors"), typeid(std::vector<ColorEntry>),
-        { Slot { QString::fromLatin1(kColorResolver) },
-            Slot { QString::fromLatin1(kRaritySelection), Occasion::PvPLoad } });
-    t.declare(QStringLiteral("topics"), typeid(NotificationTopics));
+    // Every data set with the shape of its document, in the groups' load order. Record types come
+    // from the subsystems that own them; the store's own records are claimed here.
+    const struct {
+        const char* name;
+        Shape shape;
+        bool kept;
+        bool handedOver;
+    } sets[] = {
+        // Generic group.
+        { "colors", Shape::List, false, true },
+        { "topics", Shape::Single, false, true },
+        { "mcredits", Shape::List, false, true },
+        { "cosmetics-major", Shape::Document, false, true },
+        { "cosmetics-minor", Shape::Document, false, true },
+        { "cosmetics-upcoming", Shape::Document, false, true },
+        // PvE group.
+        { "missionicons", Shape::List, false, true },
+        { "heroesv2", Shape::Single, false, true },
+        { "stw_weapons", Shape::List, true, true },
+        { "monsters", Shape::List, false, true },
+        { "traps", Shape::List, true, true },
+        { "Data/resources", Shape::Array, false, true },
+        { "Data/mythicleads", Shape::Array, true, false },
+        { "Data/defenders", Shape::Array, true, false },
+        { "Data/cbrewards", Shape::Array, false, true },
+        { "Data/dailyrewards", Shape::Array, false, true },
+        // PvP group.
+        { "pvpweps", Shape::List, false, true },
+        { "bpdata", Shape::Single, false, true },
+        { "brtrackables", Shape::List, false, true },
+        { "pvpitems", Shape::List, false, true },
+        { "maplocations", Shape::List, false, true },
+        { "mapmarkers", Shape::List, false, true },
+        { "youtube", Shape::List, false, true },
+    };
+    for (const auto& set : sets) {
+        const QString name = QString::fromLatin1(set.name);
+        m_sets[name] = DataSet { set.shape, set.kept, set.handedOver, std::nullopt, nullptr };
+        if (set.handedOver) {
+            m_handOvers.declare(name);
+        }
+    }
+    for (const VideoSet& set : videoSets()) {
+        const QString name = QString::fromLatin1(set.fileName);
+        m_sets[name] = DataSet { Shape::List, false, true, std::nullopt, nullptr };
+        m_handOvers.declare(name);
+    }
+    claim(QStringLiteral("mcredits"), DataSetCodec::list<QString>());
+    claim(QStringLiteral("monsters"), DataSetCodec::list<TitledText>());
+
     for (const char* list : { "basic_info", "tips", "pvptips" }) {
-        t.declare(QString::fromLatin1(list), typeid(LangTexts));
+        m_handOvers.declare(QString::fromLatin1(list), std::type_index(typeid(LangTexts)));
     }
-    t.declare(QStringLiteral("mcredits"), typeid(std::vector<QString>));
-    t.declare(QString::fromLatin1(kSupporters), typeid(QStringList));
-    t.declare(QString::fromLatin1(kCosmetics), typeid(CosmeticsCatalogue));
-    // PvE group.
-    t.declare(QStringLiteral("missionicons"), typeid(std::vector<IconDescriptor>));
-    t.declare(QStringLiteral("heroesv2"), typeid(HeroesData));
-    t.declare(QStringLiteral("stw_weapons"), typeid(std::vector<STWWeapon>),
-        { Slot { QString::fromLatin1(kWeaponList) }, Slot { QString::fromLatin1(kMyWeaponsList) } });
-    t.declare(QStringLiteral("monsters"), typeid(std::vector<TitledText>));
-    t.declare(QStringLiteral("traps"), typeid(std::vector<TrapInformation>),
-        { Slot { QString::fromLatin1(kTrapList) }, Slot { QString::fromLatin1(kMyTrapsList) } });
-    t.declare(QStringLiteral("Data/resources"), typeid(std::vector<Resource>));
-    t.declare(QStringLiteral("Data/cbrewards"), typeid(std::vector<CBReward>));
-    t.declare(QStringLiteral("Data/dailyrewards"), typeid(std::vector<DailyReward>));
-    for (const char* step : { kStepLeadsAndDefenders, kStepHeroes, kStepTrapsAgain }) {
-        t.declare(QString::fromLatin1(step), typeid(void));
+    m_handOvers.declare(QString::fromLatin1(kSupporters), std::type_index(typeid(QStringList)));
+    for (const char* step : { kStepListsReady, kStepMigrated, kStepLoaded }) {
+        m_handOvers.declare(QString::fromLatin1(step), std::type_index(typeid(void)));
     }
-    // PvP group.
-    t.declare(QStringLiteral("pvpweps"), typeid(std::vector<PvPWeaponType>));
-    t.declare(QStringLiteral("bpdata"), typeid(BPData));
-    t.declare(QStringLiteral("brtrackables"), typeid(std::vector<BRTrackable>));
-    t.declare(QStringLiteral("pvpitems"), typeid(std::vector<PvPItem>));
-    t.declare(QStringLiteral("maplocations"), typeid(std::vector<QString>));
-    t.declare(QStringLiteral("mapmarkers"), typeid(std::vector<MapMarkerType>));
-    t.declare(QStringLiteral("youtube"), typeid(std::vector<EmoteEntry>));
-    for (const VideoSet& set : kVideoSetTable) {
-        t.declare(QString::fromLatin1(set.fileName), typeid(std::vector<SimpleYTEntry>));
+}
+
+// ---- what a set carries ---------------------------------------------------------------------
+
+bool DataControlScript::acceptsCodec(const QString& point, const DataSetCodec& codec) const
+{
+    const auto it = m_sets.find(point);
+    if (it == m_sets.end()) {
+        return true;
     }
-    t.declare(QString::fromLatin1(kVideoSets), typeid(VideoSetPayload));
+    const DataSet& set = it->second;
+    if (set.shape != codec.shape || (set.codec && set.codec->payload != codec.payload)) {
+        Log::error(kCategory, QStringLiteral("Wrong record type for the consumer of ") + point);
+        return false;
+    }
+    return true;
+}
+
+void DataControlScript::bindCodec(const QString& set, const DataSetCodec& codec)
+{
+    const auto it = m_sets.find(set);
+    if (it != m_sets.end() && !it->second.codec) {
+        it->second.codec = codec;
+    }
+}
+
+bool DataControlScript::claim(const QString& set, const DataSetCodec& codec)
+{
+    const auto it = m_sets.find(set);
+    if (it == m_sets.end()) {
+        Log::error(kCategory, QStringLiteral("No data set named ") + set);
+        return false;
+    }
+    if (!acceptsCodec(set, codec)) {
+        return false;
+    }
+    if (it->second.handedOver && !m_handOvers.fixPayload(set, codec.payload)) {
+        return false;
+    }
+    bindCodec(set, codec);
+    return true;
+}
+
+bool DataControlScript::declarePlaces(const QString& point, const std::vector<Place>& places)
+{
+    return m_handOvers.declarePlaces(point, places);
+}
+
+const void* DataControlScript::keptPayload(const QString& set, std::type_index payload) const
+{
+    const auto it = m_sets.find(set);
+    if (it == m_sets.end() || !it->second.codec || it->second.codec->payload != payload) {
+        return nullptr;
+    }
+    return it->second.last.get();
 }
 
 // ---- consumers ------------------------------------------------------------------------------
 
 bool DataControlScript::onLangTexts(const QString& list, std::function<void(const LangTexts&)> fn)
 {
-    return addConsumer<LangTexts>(list, {}, std::move(fn));
-}
-
-bool DataControlScript::onVideoSets(
-    std::function<void(const std::vector<SimpleYTEntry>&, const QString& cosmeticType)> fn)
-{
-    if (!fn) {
-        return false;
-    }
-    return addConsumer<VideoSetPayload>(QString::fromLatin1(kVideoSets), {},
-        [f = std::move(fn)](const VideoSetPayload& p) { f(p.list, p.cosmeticType); });
-}
-
-bool DataControlScript::onCosmetics(std::function<void(const CosmeticsCatalogue&)> fn)
-{
-    return addConsumer<CosmeticsCatalogue>(QString::fromLatin1(kCosmetics), {}, std::move(fn));
+    return addPlainConsumer<LangTexts>(list, std::move(fn));
 }
 
 bool DataControlScript::onSupporters(std::function<void(const QStringList&)> fn)
 {
-    return addConsumer<QStringList>(QString::fromLatin1(kSupporters), {}, std::move(fn));
+    return addPlainConsumer<QStringList>(QString::fromLatin1(kSupporters), std::move(fn));
 }
 
 bool DataControlScript::onStep(const QString& step, std::function<void()> fn)
@@ -156,9 +193,19 @@ bool DataControlScript::onStep(const QString& step, std::function<void()> fn)
 
 // ---- loading --------------------------------------------------------------------------------
 
-template <class Doc> Doc DataControlScript::loadVersionedDocument(const QString& fileName, bool log)
+std::shared_ptr<const void> DataControlScript::loadVersionedSet(const QString& set, bool log)
 {
-    auto result = loadVersioned<Doc>(m_files, fileName);
+    const auto it = m_sets.find(set);
+    if (it != m_sets.end() && it->second.codec) {
+        return loadVersionedCopy(set, *it->second.codec, log);
+    }
+    return loadVersionedCopy(set, DataSetCodec::unclaimed(it == m_sets.end() ? Shape::List : it->second.shape), log);
+}
+
+std::shared_ptr<const void> DataControlScript::loadVersionedCopy(
+    const QString& fileName, const DataSetCodec& codec, bool log)
+{
+    auto result = loadVersionedWith<DecodedSet>(m_files, fileName, codec.decode);
     if (!result.shippedError.isEmpty()) {
         Log::error(kCategory,
             QStringLiteral("Shipped data set ") + fileName + QStringLiteral(" unusable: ") + result.shippedError);
@@ -175,60 +222,66 @@ template <class Doc> Doc DataControlScript::loadVersionedDocument(const QString&
     } else if (log) {
         addToLog(line + QStringLiteral(" :Bundled"));
     }
-    return std::move(result.document);
+    return result.document.payload ? result.document.payload : codec.empty();
 }
 
-template <class T> DataHolder<T> DataControlScript::loadData(const QString& fileName, bool log)
+std::shared_ptr<const void> DataControlScript::loadArraySet(const QString& set)
 {
-    return loadVersionedDocument<DataHolder<T>>(fileName, log);
-}
-
-template <class T> std::vector<T> DataControlScript::loadList(const QString& fileName, bool log)
-{
-    return std::move(loadData<T>(fileName, log).data);
-}
-
-template <class T> std::vector<T> DataControlScript::loadArray(const QString& set)
-{
+    const auto it = m_sets.find(set);
+    if (it == m_sets.end() || !it->second.codec) {
+        // Nothing in this build reads the array, so it is not parsed at all.
+        return nullptr;
+    }
+    const DataSetCodec& codec = *it->second.codec;
     QString error;
     if (const auto text = FileStore::readResource(set)) {
-        if (auto list = JSONUtil::getJsonArray<T>(*text, &error)) {
-            return std::move(*list);
+        if (auto decoded = codec.decode(*text, &error, set)) {
+            return decoded->payload;
         }
     } else {
         error = QStringLiteral("missing");
     }
     Log::error(kCategory, QStringLiteral("Shipped data set ") + set + QStringLiteral(" unusable: ") + error);
-    return {};
+    return codec.empty();
 }
 
-CosmeticsData DataControlScript::loadCosmeticsData(const QString& fileName)
+std::vector<TitledText> DataControlScript::loadTexts(const QString& fileName, bool log)
 {
-    return loadVersionedDocument<CosmeticsData>(fileName, true);
+    static const DataSetCodec texts = DataSetCodec::list<TitledText>();
+    const auto payload = loadVersionedCopy(fileName, texts, log);
+    return *static_cast<const std::vector<TitledText>*>(payload.get());
 }
 
-UpcomingData DataControlScript::loadUpcomingCosmeticsData()
+void DataControlScript::keep(const QString& set, const std::shared_ptr<const void>& payload)
 {
-    return loadVersionedDocument<UpcomingData>(QStringLiteral("cosmetics-upcoming"), true);
+    const auto it = m_sets.find(set);
+    if (it != m_sets.end() && it->second.kept) {
+        it->second.last = payload;
+    }
 }
 
-template <class T> void DataControlScript::updateList(const QString& set)
+void DataControlScript::handOver(const QString& set, const std::shared_ptr<const void>& payload, bool pvpLoad) const
 {
-    m_handOvers.run(set, loadList<T>(set, true));
+    const auto it = m_sets.find(set);
+    if (payload && it != m_sets.end() && it->second.codec) {
+        m_handOvers.runErased(set, it->second.codec->payload, payload.get(), pvpLoad);
+    }
 }
 
-template <class T> void DataControlScript::updateSingle(const QString& set)
+void DataControlScript::updateSet(const QString& set)
 {
-    m_handOvers.run(set, loadData<T>(set, true).singleData);
+    const auto payload = loadVersionedSet(set, true);
+    keep(set, payload);
+    handOver(set, payload);
 }
 
 LangTexts DataControlScript::loadLangTexts(const QString& base, const QStringList& languages)
 {
     // The English list logs its line; the translations only when a download replaced them.
     LangTexts texts;
-    texts[QStringLiteral("EN")] = loadList<TitledText>(base, true);
+    texts[QStringLiteral("EN")] = loadTexts(base, true);
     for (const QString& language : languages) {
-        texts[language] = loadList<TitledText>(base + QLatin1Char('-') + language, false);
+        texts[language] = loadTexts(base + QLatin1Char('-') + language, false);
     }
     return texts;
 }
@@ -247,101 +300,88 @@ void DataControlScript::loadMultiLangs()
 
 void DataControlScript::updateColors()
 {
-    updateList<ColorEntry>(QStringLiteral("colors"));
+    updateSet(QStringLiteral("colors"));
 }
 void DataControlScript::updateTopics()
 {
-    updateSingle<NotificationTopics>(QStringLiteral("topics"));
+    updateSet(QStringLiteral("topics"));
 }
 
 void DataControlScript::updateCreditsText()
 {
-    const auto names = loadList<QString>(QStringLiteral("mcredits"), true);
+    const auto payload = loadVersionedSet(QStringLiteral("mcredits"), true);
+    const auto& names = *static_cast<const std::vector<QString>*>(payload.get());
     const QStringList list(names.begin(), names.end());
     m_creditsText = supporterText(kCreditsHeading, list);
     m_creditsHeight = supporterLabelHeight(list.size());
     Q_EMIT creditsChanged();
-    m_handOvers.run(QStringLiteral("mcredits"), names);
+    handOver(QStringLiteral("mcredits"), payload);
 }
 
 void DataControlScript::updateMajorCosmetics()
 {
-    m_kept->cosmetics.setMajorData(loadCosmeticsData(QStringLiteral("cosmetics-major")));
-    m_handOvers.run(QString::fromLatin1(kCosmetics), m_kept->cosmetics);
+    updateSet(QStringLiteral("cosmetics-major"));
 }
-
 void DataControlScript::updateMinorCosmetics()
 {
-    m_kept->cosmetics.setMinorData(loadCosmeticsData(QStringLiteral("cosmetics-minor")));
-    m_handOvers.run(QString::fromLatin1(kCosmetics), m_kept->cosmetics);
+    updateSet(QStringLiteral("cosmetics-minor"));
 }
-
 void DataControlScript::updateUpcomingCosmetics()
 {
-    m_kept->cosmetics.setUpcomingData(loadUpcomingCosmeticsData());
-    m_handOvers.run(QString::fromLatin1(kCosmetics), m_kept->cosmetics);
+    updateSet(QStringLiteral("cosmetics-upcoming"));
 }
-
 void DataControlScript::updateMissionIcons()
 {
-    updateList<IconDescriptor>(QStringLiteral("missionicons"));
+    updateSet(QStringLiteral("missionicons"));
 }
 void DataControlScript::updateHeroesData()
 {
-    updateSingle<HeroesData>(QStringLiteral("heroesv2"));
+    updateSet(QStringLiteral("heroesv2"));
 }
-
 void DataControlScript::updateSTWWeapons()
 {
-    m_kept->stwWeapons = loadList<STWWeapon>(QStringLiteral("stw_weapons"), true);
-    m_handOvers.run(QStringLiteral("stw_weapons"), m_kept->stwWeapons);
+    updateSet(QStringLiteral("stw_weapons"));
 }
-
 void DataControlScript::updateMonsters()
 {
-    updateList<TitledText>(QStringLiteral("monsters"));
+    updateSet(QStringLiteral("monsters"));
 }
-
 void DataControlScript::updateTraps()
 {
-    m_kept->traps = loadList<TrapInformation>(QStringLiteral("traps"), true);
-    m_handOvers.run(QStringLiteral("traps"), m_kept->traps);
+    updateSet(QStringLiteral("traps"));
 }
-
 void DataControlScript::updatePvPWeapons()
 {
-    updateList<PvPWeaponType>(QStringLiteral("pvpweps"));
+    updateSet(QStringLiteral("pvpweps"));
 }
 void DataControlScript::updateBPData()
 {
-    updateSingle<BPData>(QStringLiteral("bpdata"));
+    updateSet(QStringLiteral("bpdata"));
 }
 void DataControlScript::updateBRTrackableData()
 {
-    updateList<BRTrackable>(QStringLiteral("brtrackables"));
+    updateSet(QStringLiteral("brtrackables"));
 }
 void DataControlScript::updatePvPItems()
 {
-    updateList<PvPItem>(QStringLiteral("pvpitems"));
+    updateSet(QStringLiteral("pvpitems"));
 }
 void DataControlScript::updateMapLocations()
 {
-    updateList<QString>(QStringLiteral("maplocations"));
+    updateSet(QStringLiteral("maplocations"));
 }
 void DataControlScript::updateMapMarkers()
 {
-    updateList<MapMarkerType>(QStringLiteral("mapmarkers"));
+    updateSet(QStringLiteral("mapmarkers"));
 }
 void DataControlScript::updateYoutube()
 {
-    updateList<EmoteEntry>(QStringLiteral("youtube"));
+    updateSet(QStringLiteral("youtube"));
 }
-
-void DataControlScript::updateYoutubeData(const QString& fileName, const QString& cosmeticType)
+void DataControlScript::updateYoutubeData(const QString& fileName)
 {
-    const auto list = loadList<SimpleYTEntry>(fileName, true);
-    m_handOvers.run(fileName, list);
-    m_handOvers.run(QString::fromLatin1(kVideoSets), VideoSetPayload { list, cosmeticType });
+    // The consumers of the video sets registered through onVideoSets carry the cosmetic type.
+    updateSet(fileName);
 }
 
 void DataControlScript::checkForUpdates()
@@ -383,23 +423,29 @@ void DataControlScript::LoadPvE()
     updateHeroesData();
     updateSTWWeapons();
     updateMonsters();
-    const auto resources = loadArray<Resource>(QStringLiteral("Data/resources"));
-    m_kept->mythicLeads = loadArray<MythicLeadGroup>(QStringLiteral("Data/mythicleads"));
-    m_kept->defenders = loadArray<DefenderGroup>(QStringLiteral("Data/defenders"));
-    const auto cbRewards = loadArray<CBReward>(QStringLiteral("Data/cbrewards"));
-    const auto dailyRewards = loadArray<DailyReward>(QStringLiteral("Data/dailyrewards"));
+    const QString arrays[] = { QStringLiteral("Data/resources"), QStringLiteral("Data/mythicleads"),
+        QStringLiteral("Data/defenders"), QStringLiteral("Data/cbrewards"), QStringLiteral("Data/dailyrewards") };
+    std::shared_ptr<const void> loaded[std::size(arrays)];
+    for (size_t i = 0; i < std::size(arrays); ++i) {
+        loaded[i] = loadArraySet(arrays[i]);
+        keep(arrays[i], loaded[i]);
+    }
     updateTraps();
-    m_handOvers.run(QStringLiteral("Data/resources"), resources);
-    m_handOvers.run(QStringLiteral("Data/cbrewards"), cbRewards);
-    m_handOvers.run(QStringLiteral("Data/dailyrewards"), dailyRewards);
-    m_handOvers.runStep(QString::fromLatin1(kStepLeadsAndDefenders));
+    // The resources, the collection-book rewards and the daily rewards go to their lists after
+    // the traps; the leads and defenders are only kept.
+    for (size_t i = 0; i < std::size(arrays); ++i) {
+        if (m_sets.at(arrays[i]).handedOver) {
+            handOver(arrays[i], loaded[i]);
+        }
+    }
+    m_handOvers.runStep(QString::fromLatin1(kStepListsReady));
     if (m_migrate) {
         m_migrate();
     } else {
         Log::info(kCategory, QStringLiteral("No saved-data migration is wired; skipping it"));
     }
-    m_handOvers.runStep(QString::fromLatin1(kStepHeroes));
-    m_handOvers.runStep(QString::fromLatin1(kStepTrapsAgain));
+    m_handOvers.runStep(QString::fromLatin1(kStepMigrated));
+    m_handOvers.runStep(QString::fromLatin1(kStepLoaded));
     Log::debug(kCategory, QStringLiteral("Loading PvE Data - Done"));
     checkForUpdates();
 }
@@ -412,7 +458,7 @@ void DataControlScript::LoadPvP()
     }
     m_loadedPvP = true;
     Log::debug(kCategory, QStringLiteral("Loading PvP Data"));
-    m_handOvers.run(QStringLiteral("colors"), loadList<ColorEntry>(QStringLiteral("colors"), true), true);
+    handOver(QStringLiteral("colors"), loadVersionedSet(QStringLiteral("colors"), true), true);
     updatePvPWeapons();
     updateBPData();
     updateBRTrackableData();
@@ -420,8 +466,8 @@ void DataControlScript::LoadPvP()
     updateMapLocations();
     updateMapMarkers();
     updateYoutube();
-    for (const VideoSet& set : kVideoSetTable) {
-        updateYoutubeData(QString::fromLatin1(set.fileName), QString::fromLatin1(set.cosmeticType));
+    for (const VideoSet& set : videoSets()) {
+        updateYoutubeData(QString::fromLatin1(set.fileName));
     }
     Log::debug(kCategory, QStringLiteral("Loading PvP Data - Done"));
     checkForUpdates();
@@ -463,9 +509,9 @@ void DataControlScript::UpdateData(const QString& type)
             return;
         }
     }
-    for (const VideoSet& set : kVideoSetTable) {
+    for (const VideoSet& set : videoSets()) {
         if (type == QLatin1String(set.fileName)) {
-            updateYoutubeData(type, QString::fromLatin1(set.cosmeticType));
+            updateYoutubeData(type);
             return;
         }
     }
@@ -506,32 +552,9 @@ void DataControlScript::addToLog(const QString& message)
     m_log->addToLog(message);
 }
 
-// ---- getters --------------------------------------------------------------------------------
-
-const std::vector<TrapInformation>& DataControlScript::getTraps() const
+DataControlScript* DataControlScript::create(QQmlEngine* engine, QJSEngine*)
 {
-    return m_kept->traps;
-}
-const std::vector<STWWeapon>& DataControlScript::getSTWWeapons() const
-{
-    return m_kept->stwWeapons;
-}
-const std::vector<MythicLeadGroup>& DataControlScript::getMythicLeads() const
-{
-    return m_kept->mythicLeads;
-}
-const std::vector<DefenderGroup>& DataControlScript::getDefenders() const
-{
-    return m_kept->defenders;
-}
-const CosmeticsCatalogue& DataControlScript::cosmetics() const
-{
-    return m_kept->cosmetics;
-}
-
-QObject* DataControlScript::updateLogObject() const
-{
-    return m_log;
+    return QmlInstances::lookup<DataControlScript>(engine);
 }
 
 } // namespace lantern

@@ -1,101 +1,142 @@
 #pragma once
 
-#include "app/Records.h"
+#include "data/DataSetCodec.h"
 #include "data/DataStoreApi.h"
 #include "data/HandOverTable.h"
-#include "platform/Json.h"
+#include "data/Records.h"
+#include "data/UpdateLog.h"
 
 #include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
+#include <array>
 #include <functional>
+#include <map>
 #include <memory>
-#include <typeindex>
+#include <optional>
 #include <vector>
+
+class QJSEngine;
+class QQmlEngine;
 
 namespace lantern {
 
-class CosmeticsCatalogue;
-struct CosmeticsData;
-struct UpcomingData;
+class AnalyticsGateway;
 class Device;
 class FileStore;
-class FirebaseControl;
 class Settings;
 class UpdateLog;
-struct DefenderGroup;
-struct MythicLeadGroup;
-struct STWWeapon;
-struct SimpleYTEntry;
-struct TrapInformation;
 
 /// The single owner of the app's reference data: loads each data set from its shipped or
 /// persisted copy, records the version it loaded, and hands the records to their consumers in a
 /// fixed order. Consumers register for a hand-over point (a set name, a language list or a step
 /// of a group load) and receive the records on the first load and on every reload after a
-/// download. It also builds the supporter texts of the about page.
+/// download. The store names no consumer and no feature's records: a typed registration
+/// (`onList<STWWeapon>("stw_weapons", ...)`) brings the decoding of its set with it, and the
+/// subsystem that owns a set's records declares its type and the ordered places of its
+/// consumers. It also builds the supporter texts of the about page.
 class DataControlScript : public QObject, public DataStoreApi {
     Q_OBJECT
-    Q_PROPERTY(QObject* updateLog READ updateLogObject CONSTANT)
+    QML_NAMED_ELEMENT(DataStore)
+    QML_SINGLETON
+    Q_PROPERTY(lantern::UpdateLog* updateLog READ updateLogPointer CONSTANT)
     Q_PROPERTY(QString creditsText READ creditsText NOTIFY creditsChanged)
     Q_PROPERTY(int creditsHeight READ creditsHeight NOTIFY creditsChanged)
     Q_PROPERTY(QString patreonText READ patreonText NOTIFY patreonChanged)
     Q_PROPERTY(int patreonHeight READ patreonHeight NOTIFY patreonChanged)
     Q_PROPERTY(int labelWidth READ labelWidth CONSTANT)
 public:
-    // Slots of hand-over points with several consumers in a fixed order.
-    static constexpr const char* kColorResolver = "ColorResolveScript.SetColorData";
-    static constexpr const char* kRaritySelection = "CosmeticRaritySelection.Init"; // PvP load only
-    static constexpr const char* kWeaponList = "WeaponListScript.initList";
-    static constexpr const char* kMyWeaponsList = "MyWeaponsListScript.initList";
-    static constexpr const char* kTrapList = "TrapListScript.initList";
-    static constexpr const char* kMyTrapsList = "MyTrapsListScript.initList";
+    using Shape = DataSetCodec::Shape;
+    using Place = HandOverTable::Slot;
+    using Occasion = HandOverTable::Occasion;
 
     // Steps of the PvE group load that hand nothing over themselves; their consumers read the
-    // kept lists through the getters. They run in this order, after the traps and the lists.
-    static constexpr const char* kStepLeadsAndDefenders = "MyMythicLeadsListScript.initList";
-    static constexpr const char* kStepHeroes = "MyHeroesListScript.init";
-    static constexpr const char* kStepTrapsAgain = "MyTrapsListScript.initList.again";
+    // kept lists (`kept<T>`). They run in this order, after the traps and the bare arrays have
+    // been handed over: the first before the saved-data migration, the second right after it,
+    // the last just before the update check.
+    static constexpr const char* kStepListsReady = "pve.lists-ready";
+    static constexpr const char* kStepMigrated = "pve.migrated";
+    static constexpr const char* kStepLoaded = "pve.loaded";
 
     // Hand-over points that are not a single data set.
-    static constexpr const char* kVideoSets = "video-sets";
-    static constexpr const char* kCosmetics = "cosmetics";
     static constexpr const char* kSupporters = "patreon";
+
+    /// A video set and the cosmetic type its videos belong to.
+    struct VideoSet {
+        const char* fileName;
+        const char* cosmeticType;
+    };
+    /// The ten video sets in load order.
+    static const std::array<VideoSet, 10>& videoSets();
 
     static constexpr int kLabelWidth = 1050;
 
-    DataControlScript(FileStore& files, FirebaseControl& analytics, Device& device, const Settings& settings,
+    DataControlScript(FileStore& files, AnalyticsGateway& analytics, Device& device, const Settings& settings,
         QObject* parent = nullptr);
     ~DataControlScript() override;
 
-    // ---- consumers --------------------------------------------------------------------------
-    /// A list set ("data" member), e.g. onList<ColorEntry>("colors", fn); `slot` picks a fixed
-    /// place among the set's consumers (kWeaponList, kMyTrapsList, ...).
-    template <class T>
-    bool onList(const QString& set, std::function<void(const std::vector<T>&)> fn, const QString& slot = {})
+    /// The app's store, for the views (the QML singleton `DataStore`).
+    static DataControlScript* create(QQmlEngine* engine, QJSEngine* js);
+
+    // ---- what a set carries ---------------------------------------------------------------------
+    /// Declares a set's record type without a consumer (so its persisted copies are checked
+    /// against the records and kept sets are kept), and optionally the ordered places of its
+    /// consumers. Refused (with a log line) for an unknown set, another shape or another type.
+    template <class T> bool declareList(const QString& set, const std::vector<Place>& places = {})
     {
-        return addConsumer<std::vector<T>>(set, slot, std::move(fn));
+        return claim(set, DataSetCodec::list<T>()) && (places.empty() || declarePlaces(set, places));
+    }
+    template <class T> bool declareSingle(const QString& set) { return claim(set, DataSetCodec::single<T>()); }
+    template <class T> bool declareArray(const QString& set) { return claim(set, DataSetCodec::array<T>()); }
+    template <class Doc> bool declareDocument(const QString& set) { return claim(set, DataSetCodec::document<Doc>()); }
+    /// Appends ordered places to a point's consumers (after the places declared before).
+    bool declarePlaces(const QString& point, const std::vector<Place>& places);
+
+    // ---- consumers --------------------------------------------------------------------------
+    /// A list set ("data" member), e.g. onList<ColorEntry>("colors", fn); `place` picks a fixed
+    /// place among the set's consumers, declared by the subsystem that owns the records.
+    template <class T>
+    bool onList(const QString& set, std::function<void(const std::vector<T>&)> fn, const QString& place = {})
+    {
+        return addConsumer<std::vector<T>>(set, DataSetCodec::list<T>(), place, std::move(fn));
     }
     /// A single-record set ("singleData" member), e.g. onSingle<HeroesData>("heroesv2", fn).
     template <class T> bool onSingle(const QString& set, std::function<void(const T&)> fn)
     {
-        return addConsumer<T>(set, {}, std::move(fn));
+        return addConsumer<T>(set, DataSetCodec::single<T>(), {}, std::move(fn));
     }
     /// One of the five shipped bare arrays, e.g. onArray<Resource>("Data/resources", fn).
     template <class T> bool onArray(const QString& set, std::function<void(const std::vector<T>&)> fn)
     {
-        return addConsumer<std::vector<T>>(set, {}, std::move(fn));
+        return addConsumer<std::vector<T>>(set, DataSetCodec::array<T>(), {}, std::move(fn));
+    }
+    /// A whole versioned document: the three cosmetics sets.
+    template <class Doc> bool onDocument(const QString& set, std::function<void(const Doc&)> fn)
+    {
+        return addConsumer<Doc>(set, DataSetCodec::document<Doc>(), {}, std::move(fn));
+    }
+    /// Each of the ten video sets, in load order, with its cosmetic type ("backpack", ...).
+    template <class T> bool onVideoSets(std::function<void(const std::vector<T>&, const QString& cosmeticType)> fn)
+    {
+        if (!fn) {
+            return false;
+        }
+        bool all = true;
+        for (const VideoSet& set : videoSets()) {
+            all = onList<T>(QString::fromLatin1(set.fileName),
+                      [fn, type = QString::fromLatin1(set.cosmeticType)](
+                          const std::vector<T>& list) { fn(list, type); })
+                && all;
+        }
+        return all;
     }
     /// A language map: "basic_info" (information list), "tips" (PvE tips), "pvptips" (PvP tips).
     bool onLangTexts(const QString& list, std::function<void(const LangTexts&)> fn);
-    /// Each of the ten video sets, in load order, with its cosmetic type ("backpack", ...).
-    bool onVideoSets(std::function<void(const std::vector<SimpleYTEntry>&, const QString& cosmeticType)> fn);
-    /// The cosmetics catalogue after each of its three documents arrived (and was merged).
-    bool onCosmetics(std::function<void(const CosmeticsCatalogue&)> fn);
     /// The supporter names after each roster load (the ticker's SetPatreaons).
     bool onSupporters(std::function<void(const QStringList&)> fn);
-    /// A step of the PvE group load (kStepLeadsAndDefenders, kStepHeroes, kStepTrapsAgain).
+    /// A step of the PvE group load (kStepListsReady, kStepMigrated, kStepLoaded).
     bool onStep(const QString& step, std::function<void()> fn);
 
     // ---- hooks of the update pipeline, the roster and the migrations ---------------------------
@@ -130,12 +171,16 @@ public:
     [[nodiscard]] int patreonHeight() const { return m_patreonHeight; }
     [[nodiscard]] int labelWidth() const { return kLabelWidth; }
 
-    // ---- kept lists -------------------------------------------------------------------------
-    [[nodiscard]] const std::vector<TrapInformation>& getTraps() const;
-    [[nodiscard]] const std::vector<STWWeapon>& getSTWWeapons() const;
-    [[nodiscard]] const std::vector<MythicLeadGroup>& getMythicLeads() const;
-    [[nodiscard]] const std::vector<DefenderGroup>& getDefenders() const;
-    [[nodiscard]] const CosmeticsCatalogue& cosmetics() const;
+    // ---- kept sets --------------------------------------------------------------------------
+    /// The last loaded payload of a kept set ("traps", "stw_weapons", "Data/mythicleads",
+    /// "Data/defenders") as `P` (std::vector<T> for lists); empty before its group has loaded,
+    /// and for a type other than the set's.
+    template <class P> [[nodiscard]] const P& kept(const QString& set) const
+    {
+        static const P none {};
+        const void* payload = keptPayload(set, typeid(P));
+        return payload ? *static_cast<const P*>(payload) : none;
+    }
 
     /// The supporter-page and credits texts, built from a heading and names in list order.
     [[nodiscard]] static QString supporterText(const QString& heading, const QStringList& names);
@@ -146,33 +191,55 @@ Q_SIGNALS:
     void patreonChanged();
 
 private:
-    struct Kept;
+    /// One data set: where its records sit, whether the store keeps it for other views, how it
+    /// is decoded once a typed registration has claimed it, and what it loaded last.
+    struct DataSet {
+        Shape shape = Shape::List;
+        bool kept = false;
+        bool handedOver = true;
+        std::optional<DataSetCodec> codec;
+        std::shared_ptr<const void> last;
+    };
 
-    template <class P> bool addConsumer(const QString& point, const QString& slot, std::function<void(const P&)> fn)
+    template <class P>
+    bool addConsumer(
+        const QString& point, const DataSetCodec& codec, const QString& place, std::function<void(const P&)> fn)
     {
-        if (!fn) {
+        if (!fn || !acceptsCodec(point, codec)) {
             return false;
         }
-        return m_handOvers.add(
-            point, typeid(P), slot, [f = std::move(fn)](const void* data) { f(*static_cast<const P*>(data)); });
+        if (!m_handOvers.add(
+                point, typeid(P), place, [f = std::move(fn)](const void* data) { f(*static_cast<const P*>(data)); })) {
+            return false;
+        }
+        bindCodec(point, codec);
+        return true;
+    }
+    template <class P> bool addPlainConsumer(const QString& point, std::function<void(const P&)> fn)
+    {
+        return fn && m_handOvers.add(point, typeid(P), {}, [f = std::move(fn)](const void* data) {
+            f(*static_cast<const P*>(data));
+        });
     }
 
-    struct VideoSetPayload {
-        const std::vector<SimpleYTEntry>& list;
-        const QString& cosmeticType;
-    };
+    void declareSets();
+    /// False (with a log line) when `point` is a data set of another shape or already claimed by
+    /// another record type; true for any other point, which the hand-over table then judges.
+    [[nodiscard]] bool acceptsCodec(const QString& point, const DataSetCodec& codec) const;
+    void bindCodec(const QString& set, const DataSetCodec& codec);
+    bool claim(const QString& set, const DataSetCodec& codec);
+    [[nodiscard]] const void* keptPayload(const QString& set, std::type_index payload) const;
 
     // Loading (see DataControlScript.cpp). Every versioned load records its version and writes
     // the update-log lines; `log` off keeps only the " :Persisted" line and failure messages.
-    template <class Doc> Doc loadVersionedDocument(const QString& fileName, bool log);
-    template <class T> DataHolder<T> loadData(const QString& fileName, bool log);
-    template <class T> std::vector<T> loadList(const QString& fileName, bool log);
-    template <class T> std::vector<T> loadArray(const QString& set);
-    CosmeticsData loadCosmeticsData(const QString& fileName);
-    UpcomingData loadUpcomingCosmeticsData();
-    template <class T> void updateList(const QString& set);
-    template <class T> void updateSingle(const QString& set);
-    void declareHandOvers();
+    std::shared_ptr<const void> loadVersionedSet(const QString& set, bool log);
+    std::shared_ptr<const void> loadVersionedCopy(const QString& fileName, const DataSetCodec& codec, bool log);
+    std::shared_ptr<const void> loadArraySet(const QString& set);
+    std::vector<TitledText> loadTexts(const QString& fileName, bool log);
+    /// Loads a set with logging on, keeps it when it is kept, and hands it over.
+    void updateSet(const QString& set);
+    void keep(const QString& set, const std::shared_ptr<const void>& payload);
+    void handOver(const QString& set, const std::shared_ptr<const void>& payload, bool pvpLoad = false) const;
     void loadMultiLangs();
     LangTexts loadLangTexts(const QString& base, const QStringList& languages);
 
@@ -195,18 +262,18 @@ private:
     void updateMapLocations();
     void updateMapMarkers();
     void updateYoutube();
-    void updateYoutubeData(const QString& fileName, const QString& cosmeticType);
+    void updateYoutubeData(const QString& fileName);
     void checkForUpdates();
 
-    QObject* updateLogObject() const;
+    [[nodiscard]] UpdateLog* updateLogPointer() const { return m_log; }
 
     FileStore& m_files;
-    FirebaseControl& m_analytics;
+    AnalyticsGateway& m_analytics;
     Device& m_device;
     const Settings& m_settings;
     UpdateLog* m_log;
     HandOverTable m_handOvers;
-    std::unique_ptr<Kept> m_kept;
+    std::map<QString, DataSet> m_sets;
     QMap<QString, qint32> m_fileVersions;
     bool m_loadedPvE = false;
     bool m_loadedPvP = false;

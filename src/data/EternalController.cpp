@@ -103,7 +103,7 @@ QCoro::Task<> EternalController::getVersionFile()
 void EternalController::ProcessVersioning(const QByteArray& text)
 {
     QString error;
-    const auto versions = decodeJson<EternalVersions>(text, &error);
+    const auto versions = decodeJson<EternalVersions>(text, &error, QStringLiteral("roster versions"));
     if (!versions) {
         debug(QStringLiteral("Error Getting Descriptor: ") + error);
         return;
@@ -126,8 +126,13 @@ QCoro::Task<> EternalController::DownloadFile(QString file)
         debug(QStringLiteral("Error Download File (") + url + QStringLiteral("): ") + response.error);
         co_return;
     }
-    // Atomic replace: a failed write leaves the old roster file and the names on screen.
+    // Only a roster that decodes replaces the one in use; atomic replace: a failed write leaves
+    // the old roster file and the names on screen.
     QString error;
+    if (!documentVersion(response.body, &error)) {
+        debug(QStringLiteral("Downloaded file ") + file + QStringLiteral(" does not decode: ") + error);
+        co_return;
+    }
     if (!m_files.write(persistedDataPath(file), response.body, &error)) {
         debug(QStringLiteral("Error Writing File ") + file + QStringLiteral(" : ") + error);
         co_return;

@@ -5,12 +5,62 @@
 #include <algorithm>
 
 namespace lantern {
+namespace {
+    const QString kCategory = QStringLiteral("data");
+}
 
-void HandOverTable::declare(const QString& point, std::type_index payload, std::vector<Slot> places)
+void HandOverTable::declare(const QString& point, std::optional<std::type_index> payload)
 {
-    Point& p = m_points[point];
-    p.payload = payload;
-    p.places = std::move(places);
+    m_points[point].payload = payload;
+}
+
+HandOverTable::Point* HandOverTable::find(const QString& point)
+{
+    const auto it = m_points.find(point);
+    if (it == m_points.end()) {
+        Log::error(kCategory, QStringLiteral("No data hand-over named ") + point);
+        return nullptr;
+    }
+    return &it->second;
+}
+
+bool HandOverTable::fixPayload(const QString& point, std::type_index payload)
+{
+    Point* p = find(point);
+    if (!p) {
+        return false;
+    }
+    if (p->payload && *p->payload != payload) {
+        Log::error(kCategory, QStringLiteral("Wrong record type for the consumer of ") + point);
+        return false;
+    }
+    p->payload = payload;
+    return true;
+}
+
+bool HandOverTable::declarePlaces(const QString& point, const std::vector<Slot>& places)
+{
+    Point* p = find(point);
+    if (!p) {
+        return false;
+    }
+    for (const Slot& slot : places) {
+        const bool known
+            = std::any_of(p->places.begin(), p->places.end(), [&](const Slot& x) { return x.name == slot.name; });
+        if (known || slot.name.isEmpty()) {
+            Log::error(kCategory, QStringLiteral("Place ") + slot.name + QStringLiteral(" declared twice in ") + point);
+            return false;
+        }
+    }
+    // Consumers already waiting after the places stay after them.
+    const int added = int(places.size());
+    for (Consumer& c : p->consumers) {
+        if (c.order >= int(p->places.size())) {
+            c.order += added;
+        }
+    }
+    p->places.insert(p->places.end(), places.begin(), places.end());
+    return true;
 }
 
 bool HandOverTable::add(
@@ -18,23 +68,24 @@ bool HandOverTable::add(
 {
     const auto it = m_points.find(point);
     if (it == m_points.end()) {
-        Log::error(QStringLiteral("data"), QStringLiteral("No data hand-over named ") + point);
+        Log::error(kCategory, QStringLiteral("No data hand-over named ") + point);
         return false;
     }
     Point& p = it->second;
-    if (p.payload != payload) {
-        Log::error(QStringLiteral("data"), QStringLiteral("Wrong record type for the consumer of ") + point);
+    if (p.payload && *p.payload != payload) {
+        Log::error(kCategory, QStringLiteral("Wrong record type for the consumer of ") + point);
         return false;
     }
     int order = int(p.places.size());
     if (!slot.isEmpty()) {
         const auto s = std::find_if(p.places.begin(), p.places.end(), [&](const Slot& x) { return x.name == slot; });
         if (s == p.places.end()) {
-            Log::error(QStringLiteral("data"), QStringLiteral("No slot ") + slot + QStringLiteral(" in ") + point);
+            Log::error(kCategory, QStringLiteral("No slot ") + slot + QStringLiteral(" in ") + point);
             return false;
         }
         order = int(s - p.places.begin());
     }
+    p.payload = payload;
     // Insert after every consumer of the same or an earlier place: registration order within a place.
     const auto at = std::upper_bound(
         p.consumers.begin(), p.consumers.end(), order, [](int o, const Consumer& c) { return o < c.order; });
@@ -45,12 +96,12 @@ bool HandOverTable::add(
 void HandOverTable::runErased(const QString& point, std::type_index payload, const void* data, bool pvpLoad) const
 {
     const auto it = m_points.find(point);
-    if (it == m_points.end()) {
+    if (it == m_points.end() || it->second.consumers.empty()) {
         return;
     }
     const Point& p = it->second;
     if (p.payload != payload) {
-        Log::error(QStringLiteral("data"), QStringLiteral("Wrong record type handed over to ") + point);
+        Log::error(kCategory, QStringLiteral("Wrong record type handed over to ") + point);
         return;
     }
     // A copy, so that a consumer that registers another one while it runs does not disturb this run.

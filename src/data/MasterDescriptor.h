@@ -1,34 +1,10 @@
 #pragma once
 
-#include "app/ImportantMessage.h"
 #include "platform/Json.h"
 
 #include <QString>
 #include <optional>
 #include <vector>
-
-// A text member that may be absent: absent or null reads as no value, so the reader can tell a
-// missing member from an empty one and fill in a default that is only known at run time.
-namespace nlohmann {
-template <> struct adl_serializer<std::optional<QString>> {
-    static void to_json(json& j, const std::optional<QString>& value)
-    {
-        if (value) {
-            j = value->toStdString();
-        } else {
-            j = nullptr;
-        }
-    }
-    static void from_json(const json& j, std::optional<QString>& value)
-    {
-        if (j.is_null()) {
-            value.reset();
-        } else {
-            value = QString::fromStdString(j.get<std::string>());
-        }
-    }
-};
-} // namespace nlohmann
 
 namespace lantern {
 
@@ -45,6 +21,25 @@ struct AdTime {
     qint32 rewarded = 0;
 };
 LANTERN_JSON(AdTime, regular, rewarded)
+
+/// The master descriptor's message to show once.
+struct ImportantMessage {
+    qint32 id = 0;
+    QString message;
+    QString url;
+    QString mode;
+    QString excludeVersion;
+};
+LANTERN_JSON(ImportantMessage, id, message, url, mode, excludeVersion)
+
+/// The server's newest versions of the three cosmetics documents.
+struct CosmeticsVersion {
+    qint32 versionmajor = 0;
+    qint32 versionminor = 0;
+    qint32 versionupcoming = 0;
+    QString updated;
+};
+LANTERN_JSON(CosmeticsVersion, versionmajor, versionminor, versionupcoming, updated)
 
 /// The newest PvP map picture.
 struct MapInfo {

@@ -3,8 +3,20 @@
 #include "platform/Json.h"
 
 #include <QString>
+#include <map>
+#include <vector>
 
 namespace lantern {
+
+/// A titled entry of the information, tips and monster lists; `text` may hold rich-text tags.
+struct TitledText {
+    QString title;
+    QString text;
+};
+LANTERN_JSON(TitledText, title, text)
+
+/// The titled texts of one list per language code ("EN", "FR", "DE", "ES", "PT-BR").
+using LangTexts = std::map<QString, std::vector<TitledText>>;
 
 /// One supporter of the roster; only `text` (the name as shown) is used.
 struct EternalEntry {

@@ -1,18 +1,16 @@
 #include "data/UpdateHandler.h"
 
-#include "app/App.h"
-#include "app/AppLinkScript.h"
-#include "app/ImportantMessageDialogScript.h"
-#include "app/UpdateDialogScript.h"
 #include "data/UpdateLog.h"
+#include "data/UpdatePrompts.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/FileStore.h"
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
+#include "platform/QmlInstances.h"
+#include "platform/Services.h"
 #include "platform/Settings.h"
-#include "pvp/cosmetics/Records.h"
 
 #include <QPointer>
 #include <array>
@@ -65,20 +63,19 @@ private:
     QPointer<UpdateHandler> m_handler;
 };
 
-UpdateHandler::UpdateHandler(App& app, UpdateLog& log, AppLinkScript& links, QString appVersion, QObject* parent)
+UpdateHandler::UpdateHandler(
+    const Services& services, UpdateLog& log, UpdatePrompts& prompts, QString appVersion, QObject* parent)
     : QObject(parent)
-    , m_clock(app.clock())
-    , m_http(app.http())
-    , m_prefs(app.prefs())
-    , m_files(app.files())
-    , m_settings(app.settings())
-    , m_device(app.device())
+    , m_clock(services.clock)
+    , m_http(services.http)
+    , m_prefs(services.prefs)
+    , m_files(services.files)
+    , m_settings(services.settings)
+    , m_device(services.device)
     , m_log(log)
-    , m_updateDialog(app.updateDialog())
-    , m_importantMessage(app.importantMessage())
-    , m_appLinks(links)
+    , m_prompts(prompts)
     , m_appVersion(std::move(appVersion))
-    , m_prod(app.settings().get(QStringLiteral("contentChannel")) != QLatin1String("beta"))
+    , m_prod(services.settings.get(QStringLiteral("contentChannel")) != QLatin1String("beta"))
 {
     connect(&m_log, &UpdateLog::textChanged, this, [this] {
         // A new line ends any failure notice that replaced the log's label.
@@ -88,6 +85,11 @@ UpdateHandler::UpdateHandler(App& app, UpdateLog& log, AppLinkScript& links, QSt
 }
 
 UpdateHandler::~UpdateHandler() = default;
+
+UpdateHandler* UpdateHandler::create(QQmlEngine* engine, QJSEngine*)
+{
+    return QmlInstances::lookup<UpdateHandler>(engine);
+}
 
 // ---- entry points -------------------------------------------------------------------------------
 
@@ -148,7 +150,7 @@ void UpdateHandler::Processjson(const QByteArray& text)
     addToLog(QStringLiteral("Master Descriptor Found for ") + channel());
 
     QString error;
-    const auto parsed = decodeJson<MasterDescriptor>(text, &error);
+    const auto parsed = decodeJson<MasterDescriptor>(text, &error, QStringLiteral("master descriptor"));
     if (!parsed) {
         setVersionText(QStringLiteral("Unable to load Master Descriptor"));
         debug(QStringLiteral("Error Getting Descriptor: ") + error);
@@ -189,10 +191,9 @@ void UpdateHandler::Processjson(const QByteArray& text)
     }
 
     readProperties(desc.properties);
-    m_appLinks.ReadPropertiesEmotes(desc.emotesApp);
-    m_appLinks.ReadPropertiesPixels(desc.pixelsApp);
+    m_prompts.setAppLinks(desc.emotesApp, desc.pixelsApp);
     if (desc.importantMessage.message.size() > 1) {
-        m_importantMessage.showIfNeeded(desc.importantMessage);
+        m_prompts.showImportantMessage(desc.importantMessage);
     }
 
     for (const FileDescriptor& file : desc.files) {
@@ -254,7 +255,7 @@ QCoro::Task<> UpdateHandler::getPatchNotes(QString thisVersion, QString serverVe
         debug(QStringLiteral("Error Getting Notes: ") + response.error);
         co_return;
     }
-    m_updateDialog.ShowDialog(thisVersion, serverVersion, response.text());
+    m_prompts.promptAppUpdate(thisVersion, serverVersion, response.text());
 }
 
 QCoro::Task<> UpdateHandler::DownloadFile(FileDescriptor file, bool isEmote)
@@ -306,7 +307,7 @@ QCoro::Task<> UpdateHandler::getEmoteMasterDescriptor()
 void UpdateHandler::ProcessEmoteMasterjson(const QByteArray& text)
 {
     QString error;
-    const auto desc = decodeJson<EmoteMasterDescriptor>(text, &error);
+    const auto desc = decodeJson<EmoteMasterDescriptor>(text, &error, QStringLiteral("video-list descriptor"));
     if (!desc) {
         setLogOverride(QStringLiteral("Unable to load Emote Master Descriptor"));
         debug(QStringLiteral("Error Getting Descriptor: ") + error);
@@ -334,7 +335,7 @@ QCoro::Task<> UpdateHandler::geCosmeticsVersion()
         co_return;
     }
     QString error = response.error;
-    const auto versions = response.ok() ? decodeJson<CosmeticsVersion>(response.body, &error) : std::nullopt;
+    const auto versions = response.ok() ? decodeJson<CosmeticsVersion>(response.body, &error, QStringLiteral("cosmetics version")) : std::nullopt;
     if (!versions) {
         addToLog(QStringLiteral("Unable to load Cosmetics Version: ") + error);
         co_return;
@@ -389,8 +390,16 @@ bool UpdateHandler::usableFileName(const FileDescriptor& file)
 
 bool UpdateHandler::writeDataFile(const QString& name, const QByteArray& body)
 {
-    // Atomic replace: a failed write leaves the old file, and the set in use is not reloaded.
+    // A body that arrived whole but is no usable data file (cut short, an error page, a version
+    // out of range) would replace a good copy with one the store falls back from: keep the old.
     QString error;
+    if (!documentVersion(body, &error)) {
+        debug(QStringLiteral("Downloaded file ") + name + QStringLiteral(" does not decode: ") + error);
+        addToLog(QStringLiteral("Error Downloading File ") + name + QStringLiteral(" : the file does not decode (")
+            + error + QStringLiteral("), the copy in use stays"));
+        return false;
+    }
+    // Atomic replace: a failed write leaves the old file, and the set in use is not reloaded.
     if (m_files.write(QStringLiteral("data/") + name, body, &error)) {
         return true;
     }

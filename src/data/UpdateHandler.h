@@ -5,21 +5,23 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <qcoro/qcorotask.h>
+
+class QJSEngine;
+class QQmlEngine;
 
 namespace lantern {
 
-class App;
-class AppLinkScript;
 class Clock;
 class Device;
 class FileStore;
 class HttpClient;
-class ImportantMessageDialogScript;
 class PrefStore;
 class Settings;
-class UpdateDialogScript;
 class UpdateLog;
+class UpdatePrompts;
+struct Services;
 
 /// Keeps the data sets current without an app release. After a mode's data has loaded it runs
 /// three independent checks against the content server: the master descriptor (newer data files,
@@ -29,6 +31,8 @@ class UpdateLog;
 /// the on-screen update log.
 class UpdateHandler : public QObject, public UpdateChecker {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Updates)
+    QML_SINGLETON
     Q_PROPERTY(QString versionText READ versionText NOTIFY versionTextChanged)
     Q_PROPERTY(QString logText READ logText NOTIFY logTextChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
@@ -36,9 +40,14 @@ public:
     static constexpr const char* MASTER_FILE = "master.json";
     static constexpr const char* PATCHNOTES_FILE = "latestpatch";
 
-    /// `appVersion` is the running app's version text (Settings::appVersion() in the app).
-    UpdateHandler(App& app, UpdateLog& log, AppLinkScript& links, QString appVersion, QObject* parent = nullptr);
+    /// `appVersion` is the running app's version text (Settings::appVersion() in the app);
+    /// `prompts` shows what a descriptor asks the player.
+    UpdateHandler(const Services& services, UpdateLog& log, UpdatePrompts& prompts, QString appVersion,
+        QObject* parent = nullptr);
     ~UpdateHandler() override;
+
+    /// The app's pipeline, for the views (the QML singleton `Updates`).
+    static UpdateHandler* create(QQmlEngine* engine, QJSEngine* js);
 
     /// Remembers the store and starts the three checks (the store calls this after a mode load).
     void CheckForUpdates(DataStoreApi* store) override;
@@ -102,9 +111,7 @@ private:
     const Settings& m_settings;
     Device& m_device;
     UpdateLog& m_log;
-    UpdateDialogScript& m_updateDialog;
-    ImportantMessageDialogScript& m_importantMessage;
-    AppLinkScript& m_appLinks;
+    UpdatePrompts& m_prompts;
     DataStoreApi* m_store = nullptr;
     MapInfoSink* m_mapSink = nullptr;
     QString m_appVersion;

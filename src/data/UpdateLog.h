@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
@@ -9,6 +10,8 @@ namespace lantern {
 /// Every line also goes to the developer log.
 class UpdateLog : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The data store keeps the update log")
     Q_PROPERTY(QString text READ text NOTIFY textChanged)
 public:
     using QObject::QObject;

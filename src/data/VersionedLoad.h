@@ -4,6 +4,7 @@
 #include "platform/Json.h"
 
 #include <QString>
+#include <optional>
 
 namespace lantern {
 
@@ -34,12 +35,14 @@ template <class Doc> struct VersionedLoadResult {
     return QStringLiteral("data/") + fileName;
 }
 
-/// Loads one versioned document `Doc` (a `DataHolder<T>` or any document with a top-level
-/// `version` member, such as the cosmetics documents): the shipped copy ":/Data/<name>" against
-/// the persisted copy "data/<name>", where the persisted one wins only with a strictly higher
-/// version. Writes no log of its own; callers decide which lines their users see.
-template <class Doc>
-[[nodiscard]] VersionedLoadResult<Doc> loadVersioned(const FileStore& files, const QString& fileName)
+/// Loads one versioned document (a `DataHolder<T>` or any document with a top-level `version`
+/// member, such as the cosmetics documents): the shipped copy ":/Data/<name>" against the
+/// persisted copy "data/<name>", where the persisted one wins only with a strictly higher
+/// version. `decode(text, &error, source)` reads one copy into a `Doc` that has a `version` member, or
+/// gives nothing with the reason; the data store passes a decoder chosen at run time. Writes no
+/// log of its own; callers decide which lines their users see.
+template <class Doc, class Decode>
+[[nodiscard]] VersionedLoadResult<Doc> loadVersionedWith(const FileStore& files, const QString& fileName, Decode decode)
 {
     VersionedLoadResult<Doc> result;
     if (!isPlainFileName(fileName)) {
@@ -49,7 +52,7 @@ template <class Doc>
 
     QString error;
     if (const auto shippedText = FileStore::readResource(shippedDataPath(fileName))) {
-        if (auto shipped = decodeJson<Doc>(*shippedText, &error)) {
+        if (std::optional<Doc> shipped = decode(*shippedText, &error, shippedDataPath(fileName))) {
             result.document = std::move(*shipped);
         } else {
             result.shippedError = error;
@@ -69,7 +72,7 @@ template <class Doc>
         result.persistedError = error.isEmpty() ? QStringLiteral("Could not read ") + persistedPath : error;
         return result;
     }
-    auto persisted = decodeJson<Doc>(*persistedText, &error);
+    std::optional<Doc> persisted = decode(*persistedText, &error, persistedPath);
     if (!persisted) {
         result.persistedError = error;
         return result;
@@ -80,6 +83,16 @@ template <class Doc>
         result.persisted = true;
     }
     return result;
+}
+
+/// `loadVersionedWith` for a document type known where it is called.
+template <class Doc>
+[[nodiscard]] VersionedLoadResult<Doc> loadVersioned(const FileStore& files, const QString& fileName)
+{
+    return loadVersionedWith<Doc>(
+        files, fileName, [](const QByteArray& text, QString* error, const QString& source) {
+            return decodeJson<Doc>(text, error, source);
+        });
 }
 
 } // namespace lantern

@@ -1,12 +1,14 @@
 #include "images/ImageCache.h"
 
 #include "images/ImageFileName.h"
-#include "images/ResidentMemory.h"
 #include "images/SpriteResolver.h"
 #include "platform/FileStore.h"
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
+#include "platform/QmlInstances.h"
+#include "platform/RegisteredInstance.h"
+#include "platform/ResidentMemory.h"
 #include "platform/Scheduler.h"
 #include "platform/Settings.h"
 
@@ -18,12 +20,6 @@ namespace {
     const QString kCategory = QStringLiteral("images");
     const QString kImagesFolder = QStringLiteral("images");
     const QString kIconsFolder = QStringLiteral("icons");
-
-    QPointer<ImageCache>& instance()
-    {
-        static QPointer<ImageCache> current;
-        return current;
-    }
 
     // Rounds numerator / denominator to a whole number, a half going to the even neighbour.
     qint64 divideHalfToEven(qint64 numerator, qint64 denominator)
@@ -55,15 +51,22 @@ ImageCache::ImageCache(HttpClient& http, FileStore& files, Scheduler& scheduler,
     , m_settings(settings)
     , m_debugLog(settings.getInt(QStringLiteral("imageDebugLog")) == 1)
 {
-    instance() = this;
     connect(&scheduler, &Scheduler::frame, this, [this] { Update(); });
 }
 
-ImageCache::~ImageCache() = default;
+ImageCache::~ImageCache()
+{
+    RegisteredInstance<ImageCache>::unregister(this);
+}
+
+ImageCache* ImageCache::create(QQmlEngine* engine, QJSEngine*)
+{
+    return QmlInstances::lookup<ImageCache>(engine);
+}
 
 ImageCache* ImageCache::GetInstance()
 {
-    return instance().data();
+    return RegisteredInstance<ImageCache>::instance();
 }
 
 void ImageCache::start()
@@ -240,7 +243,10 @@ void ImageCache::deliver(const SpriteQueueEntry& entry, const QByteArray& bytes)
     if (picture.isNull()) {
         // What does not decode shows as the unknown picture rather than as nothing.
         debug(QStringLiteral("Picture did not decode: ") + entry.url);
-        picture = SpriteResolver::GetUnknown();
+        if (m_unknown.isNull()) {
+            m_unknown = SpriteResolver::decodeUnknown();
+        }
+        picture = m_unknown;
     }
     if (entry.requesterAlive()) {
         entry.requester->SpriteLoaded(picture, picture.width(), picture.height(), entry.url);

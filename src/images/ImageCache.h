@@ -7,12 +7,16 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
 #include <vector>
+
+class QJSEngine;
+class QQmlEngine;
 
 namespace lantern {
 
@@ -30,6 +34,8 @@ class Settings;
 /// asks the view layer to let go of pictures nothing shows any more.
 class ImageCache : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(QString cacheSize READ cacheSize NOTIFY cacheSizeChanged)
 public:
     static constexpr const char* kFirstPurgeKey = "FIRST_IMG_PURGE";
@@ -41,7 +47,11 @@ public:
         QObject* parent = nullptr);
     ~ImageCache() override;
 
-    /// The cache made last that still exists; none before the app has made one.
+    /// The app's cache, for the views (its size label and the button that empties it).
+    static ImageCache* create(QQmlEngine* engine, QJSEngine* js);
+
+    /// The cache the composition root made and registered; none before it has. Code that is
+    /// handed the cache uses that one; this is for callers that are not.
     [[nodiscard]] static ImageCache* GetInstance();
 
     /// Refreshes the size label and purges the file cache once on the first start.
@@ -120,6 +130,7 @@ private:
     QSet<QString> m_iconsDownloading;
     QString m_cacheSize;
     std::vector<std::function<void()>> m_trimHooks;
+    QImage m_unknown;
 };
 
 } // namespace lantern

@@ -4,20 +4,27 @@
 #include "images/PictureRegistry.h"
 #include "images/RemoteImage.h"
 #include "images/SpriteResolver.h"
+#include "platform/QmlInstances.h"
 
 #include <QHash>
 #include <QQmlEngine>
 
 namespace lantern {
 
-ImagesQml::ImagesQml(ImageCache* cache, PictureRegistry* registry, QObject* parent)
+ImagesQml::ImagesQml(ImageCache* cache, PictureRegistry* registry, SpriteResolver& sprites, QObject* parent)
     : QObject(parent)
     , m_cache(cache)
     , m_registry(registry)
+    , m_sprites(sprites)
 {
 }
 
-QObject* ImagesQml::remote(QObject* owner)
+ImagesQml* ImagesQml::create(QQmlEngine* engine, QJSEngine*)
+{
+    return QmlInstances::lookup<ImagesQml>(engine);
+}
+
+RemoteImage* ImagesQml::remote(QObject* owner)
 {
     auto* picture = new RemoteImage(m_cache, m_registry, owner);
     // The owner decides its lifetime; the QML garbage collector must not take it earlier.
@@ -27,7 +34,7 @@ QObject* ImagesQml::remote(QObject* owner)
 
 QString ImagesQml::icon(const QString& kind, const QString& name) const
 {
-    using Getter = QString (*)(const QString&);
+    using Getter = QString (SpriteResolver::*)(const QString&) const;
     static const QHash<QString, Getter> getters = {
         { QStringLiteral("trap"), &SpriteResolver::GetTrapIconSource },
         { QStringLiteral("monster"), &SpriteResolver::GetMonsterIconSource },
@@ -40,12 +47,12 @@ QString ImagesQml::icon(const QString& kind, const QString& name) const
         { QStringLiteral("mission"), &SpriteResolver::GetMissionIconSource },
     };
     const Getter getter = getters.value(kind, nullptr);
-    return getter ? getter(name) : SpriteResolver::GetUnknownSource();
+    return getter ? (m_sprites.*getter)(name) : SpriteResolver::GetUnknownSource();
 }
 
 QString ImagesQml::mission(const QString& missionName) const
 {
-    return SpriteResolver::ResolveMission(missionName);
+    return m_sprites.ResolveMission(missionName);
 }
 
 QString ImagesQml::reward(const QString& rewards) const
@@ -61,7 +68,7 @@ QString ImagesQml::resource(const QString& name) const
 
 QString ImagesQml::rarityCard(const QString& rarity) const
 {
-    return SpriteResolver::GetRarityCardSource(rarity);
+    return m_sprites.GetRarityCardSource(rarity);
 }
 
 QString ImagesQml::shipped(const QString& picturePath) const

@@ -1,23 +1,35 @@
 #pragma once
 
+#include "images/RemoteImage.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class QJSEngine;
+class QQmlEngine;
 
 namespace lantern {
 
 class ImageCache;
 class PictureRegistry;
+class SpriteResolver;
 
-/// What views use to show pictures (exposed to QML as "images"): remote pictures through
+/// What views use to show pictures (the QML singleton `Images`): remote pictures through
 /// `remote(owner)`, and the sprite resolver's pictures as image source texts.
 class ImagesQml : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Images)
+    QML_SINGLETON
 public:
-    ImagesQml(ImageCache* cache, PictureRegistry* registry, QObject* parent = nullptr);
+    ImagesQml(ImageCache* cache, PictureRegistry* registry, SpriteResolver& sprites, QObject* parent = nullptr);
+
+    /// The app's helper, for the views.
+    static ImagesQml* create(QQmlEngine* engine, QJSEngine* js);
 
     /// A new remote picture for one view, destroyed with `owner` (usually the view's item).
-    Q_INVOKABLE QObject* remote(QObject* owner);
+    Q_INVOKABLE lantern::RemoteImage* remote(QObject* owner);
 
     /// An icon by kind: "trap", "monster", "shared", "perk", "hero", "brWeapon", "brItem",
     /// "bpItem" or "mission"; an unknown kind gives the unknown placeholder.
@@ -36,6 +48,7 @@ public:
 private:
     QPointer<ImageCache> m_cache;
     QPointer<PictureRegistry> m_registry;
+    SpriteResolver& m_sprites;
 };
 
 } // namespace lantern

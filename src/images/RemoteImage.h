@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 namespace lantern {
@@ -17,6 +18,8 @@ class PictureRegistry;
 /// picture. The picture is held for the view until the address changes or the object goes.
 class RemoteImage : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(RemotePicture)
+    QML_UNCREATABLE("Views ask Images.remote(owner) for one")
     Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY urlChanged)
     /// "cached" (the default: file cache, download when missing), "uncached" or "cacheOnly".
     Q_PROPERTY(QString mode READ mode WRITE setMode NOTIFY modeChanged)

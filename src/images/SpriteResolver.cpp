@@ -20,32 +20,6 @@ namespace {
     const QString kLoading = QStringLiteral("Images/Shared/loading");
     const QString kUncommonCard = QStringLiteral("Images/UI/rarity-uncommon");
 
-    /// A rarity card that was resolved once: its picture and where QML finds it.
-    struct Card {
-        QImage picture;
-        QString source;
-    };
-
-    /// Everything the resolver remembers for the run.
-    struct Shared {
-        QPointer<ImageCache> cache;
-        QHash<QString, IconDescriptor> missionIcons;
-        QHash<QString, QImage> placeholders;
-        QHash<QString, QImage> sharedImageCache;
-        QHash<QString, Card> rarityMap;
-    };
-
-    Shared& shared()
-    {
-        static Shared state;
-        return state;
-    }
-
-    ImageCache* cache()
-    {
-        return shared().cache ? shared().cache.data() : ImageCache::GetInstance();
-    }
-
     // A name from a data set names one picture inside its folder and nothing else.
     bool isPictureName(const QString& name)
     {
@@ -76,71 +50,6 @@ namespace {
         return true;
     }
 
-    QImage placeholder(const QString& path)
-    {
-        auto& held = shared().placeholders;
-        auto it = held.find(path);
-        if (it == held.end()) {
-            QImage picture = SpriteResolver::loadShipped(path).value_or(QImage());
-            if (picture.isNull()) {
-                // A package without its placeholder still shows a neutral square, never nothing.
-                picture = QImage(64, 64, QImage::Format_ARGB32_Premultiplied);
-                picture.fill(QColor(0x80, 0x80, 0x80, 0x80));
-            }
-            it = held.insert(path, picture);
-        }
-        return it.value();
-    }
-
-    /// Where an icon getter found its picture.
-    struct Found {
-        enum class Where { Shipped, Downloaded, Placeholder } where;
-        QString path; // shipped path or placeholder path
-    };
-
-    // The icon getters' order: shipped, then downloaded, then the placeholder.
-    Found findIcon(const QString& folder, const QString& name, const QString& fallback)
-    {
-        if (isPictureName(name) && SpriteResolver::isShipped(folder + name)) {
-            return { Found::Where::Shipped, folder + name };
-        }
-        if (ImageCache* c = cache(); c && c->iconAvailable(name)) {
-            return { Found::Where::Downloaded, {} };
-        }
-        return { Found::Where::Placeholder, fallback };
-    }
-
-    QImage iconPicture(const QString& folder, const QString& name, const QString& fallback)
-    {
-        const Found found = findIcon(folder, name, fallback);
-        switch (found.where) {
-        case Found::Where::Shipped:
-            if (auto picture = SpriteResolver::loadShipped(found.path)) {
-                return *picture;
-            }
-            break;
-        case Found::Where::Downloaded:
-            if (auto picture = cache()->GetIconBackgroundDownload(name)) {
-                return *picture;
-            }
-            break;
-        case Found::Where::Placeholder:
-            break;
-        }
-        return placeholder(fallback);
-    }
-
-    QString iconSource(const QString& folder, const QString& name, const QString& fallback)
-    {
-        const Found found = findIcon(folder, name, fallback);
-        if (found.where == Found::Where::Downloaded) {
-            // A downloaded file that does not decode shows the placeholder, as the picture form does.
-            return cache()->GetIconBackgroundDownload(name) ? PictureRegistry::iconSource(name)
-                                                            : SpriteResolver::sourceFor(fallback);
-        }
-        return SpriteResolver::sourceFor(found.path);
-    }
-
     const QString kTraps = QStringLiteral("Images/Traps/");
     const QString kMonsters = QStringLiteral("Images/Monsters/");
     const QString kShared = QStringLiteral("Images/Shared/");
@@ -160,14 +69,77 @@ namespace {
 
 } // namespace
 
-void SpriteResolver::setImageCache(ImageCache* imageCache)
+SpriteResolver::SpriteResolver(ImageCache* cache)
+    : m_cache(cache)
 {
-    shared().cache = imageCache;
 }
 
-void SpriteResolver::resetForTests()
+QImage SpriteResolver::decodePlaceholder(const QString& path)
 {
-    shared() = Shared {};
+    QImage picture = loadShipped(path).value_or(QImage());
+    if (picture.isNull()) {
+        // A package without its placeholder still shows a neutral square, never nothing.
+        picture = QImage(64, 64, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(QColor(0x80, 0x80, 0x80, 0x80));
+    }
+    return picture;
+}
+
+QImage SpriteResolver::decodeUnknown()
+{
+    return decodePlaceholder(kUnknown);
+}
+
+QImage SpriteResolver::placeholder(const QString& path)
+{
+    auto it = m_placeholders.find(path);
+    if (it == m_placeholders.end()) {
+        it = m_placeholders.insert(path, decodePlaceholder(path));
+    }
+    return it.value();
+}
+
+// The icon getters' order: shipped, then downloaded, then the placeholder.
+SpriteResolver::Found SpriteResolver::findIcon(
+    const QString& folder, const QString& name, const QString& fallback) const
+{
+    if (isPictureName(name) && isShipped(folder + name)) {
+        return { Found::Where::Shipped, folder + name };
+    }
+    if (m_cache && m_cache->iconAvailable(name)) {
+        return { Found::Where::Downloaded, {} };
+    }
+    return { Found::Where::Placeholder, fallback };
+}
+
+QImage SpriteResolver::iconPicture(const QString& folder, const QString& name, const QString& fallback)
+{
+    const Found found = findIcon(folder, name, fallback);
+    switch (found.where) {
+    case Found::Where::Shipped:
+        if (auto picture = loadShipped(found.path)) {
+            return *picture;
+        }
+        break;
+    case Found::Where::Downloaded:
+        if (auto picture = m_cache->GetIconBackgroundDownload(name)) {
+            return *picture;
+        }
+        break;
+    case Found::Where::Placeholder:
+        break;
+    }
+    return placeholder(fallback);
+}
+
+QString SpriteResolver::iconSource(const QString& folder, const QString& name, const QString& fallback) const
+{
+    const Found found = findIcon(folder, name, fallback);
+    if (found.where == Found::Where::Downloaded) {
+        // A downloaded file that does not decode shows the placeholder, as the picture form does.
+        return m_cache->GetIconBackgroundDownload(name) ? PictureRegistry::iconSource(name) : sourceFor(fallback);
+    }
+    return sourceFor(found.path);
 }
 
 // ---- placeholders ------------------------------------------------------------------------------
@@ -240,35 +212,35 @@ QImage SpriteResolver::GetMissionIcon(const QString& image)
     return iconPicture(kMissions, image, kUnknown);
 }
 
-QString SpriteResolver::GetTrapIconSource(const QString& image)
+QString SpriteResolver::GetTrapIconSource(const QString& image) const
 {
     return iconSource(kTraps, image, kNASmall);
 }
-QString SpriteResolver::GetMonsterIconSource(const QString& image)
+QString SpriteResolver::GetMonsterIconSource(const QString& image) const
 {
     return iconSource(kMonsters, image, kNASmall);
 }
-QString SpriteResolver::GetPerkIconSource(const QString& image)
+QString SpriteResolver::GetPerkIconSource(const QString& image) const
 {
     return iconSource(kPerks, image, kNASmall);
 }
-QString SpriteResolver::GetHeroIconSource(const QString& image)
+QString SpriteResolver::GetHeroIconSource(const QString& image) const
 {
     return iconSource(kHeroes, image, kNABig);
 }
-QString SpriteResolver::GetBRWeaponSource(const QString& image)
+QString SpriteResolver::GetBRWeaponSource(const QString& image) const
 {
     return iconSource(kPvpWeapons, image, kUnknown);
 }
-QString SpriteResolver::GetBRItemSource(const QString& image)
+QString SpriteResolver::GetBRItemSource(const QString& image) const
 {
     return iconSource(kBRItems, image, kUnknown);
 }
-QString SpriteResolver::GetBPItemSource(const QString& image)
+QString SpriteResolver::GetBPItemSource(const QString& image) const
 {
     return iconSource(kBPItems, image, kUnknown);
 }
-QString SpriteResolver::GetMissionIconSource(const QString& image)
+QString SpriteResolver::GetMissionIconSource(const QString& image) const
 {
     return iconSource(kMissions, image, kUnknown);
 }
@@ -281,25 +253,24 @@ QImage SpriteResolver::GetSharedIcon(const QString& image)
             return *picture;
         }
     }
-    auto& held = shared().sharedImageCache;
-    if (const auto it = held.constFind(image); it != held.constEnd()) {
+    if (const auto it = m_sharedImageCache.constFind(image); it != m_sharedImageCache.constEnd()) {
         return it.value();
     }
-    if (ImageCache* c = cache()) {
-        if (auto picture = c->GetIconBackgroundDownload(image)) {
-            held.insert(image, *picture);
+    if (m_cache) {
+        if (auto picture = m_cache->GetIconBackgroundDownload(image)) {
+            m_sharedImageCache.insert(image, *picture);
             return *picture;
         }
     }
     return GetNASpriteSmall();
 }
 
-QString SpriteResolver::GetSharedIconSource(const QString& image)
+QString SpriteResolver::GetSharedIconSource(const QString& image) const
 {
     if (isPictureName(image) && isShipped(kShared + image)) {
         return sourceFor(kShared + image);
     }
-    if (shared().sharedImageCache.contains(image)) {
+    if (m_sharedImageCache.contains(image)) {
         return PictureRegistry::iconSource(image);
     }
     return iconSource(kShared, image, kNASmall);
@@ -408,20 +379,19 @@ const QStringList& SpriteResolver::localRarities()
 std::optional<QImage> SpriteResolver::GetRarityCard(const QString& rarity)
 {
     const QString key = rarityKey(rarity);
-    auto& cards = shared().rarityMap;
-    if (const auto it = cards.constFind(key); it != cards.constEnd()) {
+    if (const auto it = m_rarityMap.constFind(key); it != m_rarityMap.constEnd()) {
         return it->picture;
     }
     if (localRarities().contains(rarity.toLower())) {
         const std::optional<QImage> picture = loadShipped(kUI + key);
         if (picture) {
-            cards.insert(key, Card { *picture, sourceFor(kUI + key) });
+            m_rarityMap.insert(key, Card { *picture, sourceFor(kUI + key) });
         }
         return picture;
     }
-    if (ImageCache* c = cache()) {
-        if (auto picture = c->GetIconBackgroundDownload(key)) {
-            cards.insert(key, Card { *picture, PictureRegistry::iconSource(key) });
+    if (m_cache) {
+        if (auto picture = m_cache->GetIconBackgroundDownload(key)) {
+            m_rarityMap.insert(key, Card { *picture, PictureRegistry::iconSource(key) });
             return picture;
         }
     }
@@ -432,16 +402,16 @@ std::optional<QImage> SpriteResolver::GetRarityCard(const QString& rarity)
 QString SpriteResolver::GetRarityCardSource(const QString& rarity)
 {
     const QString key = rarityKey(rarity);
-    if (const auto it = shared().rarityMap.constFind(key); it != shared().rarityMap.constEnd()) {
+    if (const auto it = m_rarityMap.constFind(key); it != m_rarityMap.constEnd()) {
         return it->source;
     }
     if (localRarities().contains(rarity.toLower())) {
         return sourceFor(kUI + key);
     }
-    if (ImageCache* c = cache()) {
-        if (auto picture = c->GetIconBackgroundDownload(key)) {
+    if (m_cache) {
+        if (auto picture = m_cache->GetIconBackgroundDownload(key)) {
             const QString source = PictureRegistry::iconSource(key);
-            shared().rarityMap.insert(key, Card { *picture, source });
+            m_rarityMap.insert(key, Card { *picture, source });
             return source;
         }
     }
@@ -457,24 +427,24 @@ void SpriteResolver::SetMissionIcons(const std::vector<IconDescriptor>& icons)
     for (const IconDescriptor& icon : icons) {
         table.insert(icon.name, icon);
     }
-    shared().missionIcons = std::move(table);
+    m_missionIcons = std::move(table);
 }
 
-bool SpriteResolver::hasMissionIcon(const QString& name)
+bool SpriteResolver::hasMissionIcon(const QString& name) const
 {
-    return shared().missionIcons.contains(name);
+    return m_missionIcons.contains(name);
 }
 
-QString SpriteResolver::ResolveMission(const QString& name)
+QString SpriteResolver::ResolveMission(const QString& name) const
 {
-    const auto it = shared().missionIcons.constFind(name);
-    return it == shared().missionIcons.constEnd() ? GetUnknownSource() : GetMissionIconSource(it->icon);
+    const auto it = m_missionIcons.constFind(name);
+    return it == m_missionIcons.constEnd() ? GetUnknownSource() : GetMissionIconSource(it->icon);
 }
 
 QImage SpriteResolver::ResolveMissionPicture(const QString& name)
 {
-    const auto it = shared().missionIcons.constFind(name);
-    return it == shared().missionIcons.constEnd() ? GetUnknown() : GetMissionIcon(it->icon);
+    const auto it = m_missionIcons.constFind(name);
+    return it == m_missionIcons.constEnd() ? GetUnknown() : GetMissionIcon(it->icon);
 }
 
 // ---- rewards -------------------------------------------------------------------------------------

@@ -2,6 +2,17 @@
 
 namespace lantern {
 
+qint64 Clock::ticks() const
+{
+    const qint64 now = ticksOf(this->now());
+    qint64 last = m_lastTicks.load();
+    qint64 next = 0;
+    do {
+        next = now > last ? now : last + 1;
+    } while (!m_lastTicks.compare_exchange_weak(last, next));
+    return next;
+}
+
 qint64 Clock::ticksOf(const QDateTime& localTime)
 {
     // Ticks count the local wall-clock reading, not UTC: the day number of the local date plus the

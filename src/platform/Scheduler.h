@@ -22,16 +22,19 @@ public:
     /// Runs `callback` every `ms` milliseconds until cancelled.
     virtual TimerId repeat(int ms, Callback callback) = 0;
     virtual void cancel(TimerId id) = 0;
+    /// Resumes a suspended task after `ms` milliseconds: `sleep` below. A scheduler that ends
+    /// with such a wait still pending may resume it early, so the task can end and free itself.
+    virtual TimerId resumeLater(int ms, std::coroutine_handle<> handle)
+    {
+        return callLater(ms, [handle] { handle.resume(); });
+    }
 
     /// Awaitable delay for coroutine tasks: `co_await scheduler.sleep(5000);`
     struct SleepAwaiter {
         Scheduler* scheduler;
         int ms;
         [[nodiscard]] bool await_ready() const noexcept { return false; }
-        void await_suspend(std::coroutine_handle<> handle) const
-        {
-            scheduler->callLater(ms, [handle] { handle.resume(); });
-        }
+        void await_suspend(std::coroutine_handle<> handle) const { scheduler->resumeLater(ms, handle); }
         void await_resume() const noexcept {}
     };
     [[nodiscard]] SleepAwaiter sleep(int ms) { return SleepAwaiter{this, ms}; }

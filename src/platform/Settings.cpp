@@ -1,5 +1,7 @@
 #include "platform/Settings.h"
 
+#include "platform/Log.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -44,10 +46,15 @@ const QList<QPair<QString, QString>>& defaults()
         {QStringLiteral("shopApiUrl"), QStringLiteral("${shopRoot}shop/api/shop")},
         {QStringLiteral("shopApiKey"), QString()},
         {QStringLiteral("shopImageHost"), QStringLiteral("media.shop-provider.example")},
+        // The item-shop data provider's own web page, credited beside the catalogue.
+        {QStringLiteral("shopProviderPageUrl"), QStringLiteral("${shopRoot}")},
         {QStringLiteral("webBaseUrl"), QStringLiteral("${webRoot}web/")},
         {QStringLiteral("historyUrl"), QStringLiteral("${webBaseUrl}api/history")},
         {QStringLiteral("shopDeepLinkUrl"), QStringLiteral("${webBaseUrl}shop")},
         {QStringLiteral("appShareUrl"), QStringLiteral("${webBaseUrl}share")},
+        {QStringLiteral("shopShareUrl"), QStringLiteral("${webBaseUrl}itemshop")},
+        // A shared cosmetic's link: this, then kind-message-id (see the detail dialog).
+        {QStringLiteral("cosmeticShareUrl"), QStringLiteral("${webBaseUrl}sharing?code=")},
         {QStringLiteral("guideShareUrl"), QStringLiteral("${webBaseUrl}guide/?")},
         {QStringLiteral("ytLinkBaseUrl"), QStringLiteral("https://videos.skarveld.example/v/")},
 
@@ -81,8 +88,36 @@ const QList<QPair<QString, QString>>& defaults()
         {QStringLiteral("imageDebugLog"), QStringLiteral("0")},
         // The tab the mission panel shows first: 0 alerts, 1 storms, 2 group missions.
         {QStringLiteral("missionsStartTab"), QStringLiteral("0")},
+        // The size of all text relative to the platform's default, as a phone's font-size setting
+        // does (0.75 to 2).
+        {QStringLiteral("fontScale"), QStringLiteral("1")},
     };
     return table;
+}
+
+/// The numeric settings and the whole numbers each accepts.
+struct NumericRange {
+    const char* key;
+    qint64 min;
+    qint64 max;
+};
+constexpr NumericRange kNumericRanges[] = {
+    // A timeout of 0 would switch it off, and a hanging feed would then never fail over.
+    { "httpTimeoutMs", 100, 600'000 },
+    { "httpMaxBytes", 1024, qint64(1) << 30 },
+    { "updateLogging", 0, 1 },
+    { "imageDebugLog", 0, 1 },
+    { "missionsStartTab", 0, 2 },
+};
+
+const NumericRange* numericRange(const QString& key)
+{
+    for (const NumericRange& range : kNumericRanges) {
+        if (key == QLatin1String(range.key)) {
+            return &range;
+        }
+    }
+    return nullptr;
 }
 
 const QRegularExpression& referencePattern()
@@ -102,32 +137,101 @@ Settings::Settings()
 
 QString Settings::get(const QString& key) const
 {
-    QString value = m_values.value(key);
-    // Expand references; the depth bound keeps a settings file with a cycle from hanging the app.
-    for (int depth = 0; depth < 8 && value.contains(QLatin1String("${")); ++depth) {
-        QString expanded;
-        qsizetype last = 0;
-        auto it = referencePattern().globalMatch(value);
-        while (it.hasNext()) {
-            const auto match = it.next();
-            expanded += value.mid(last, match.capturedStart() - last);
-            expanded += m_values.value(match.captured(1));
-            last = match.capturedEnd();
-        }
-        expanded += value.mid(last);
-        value = expanded;
+    QString value;
+    QString error;
+    if (!expand(m_values.value(key), 0, value, &error)) {
+        Log::error(QStringLiteral("settings"), QStringLiteral("Setting \"%1\" not used: %2").arg(key, error));
+        return QString();
     }
     return value;
 }
 
+bool Settings::expand(const QString& value, int depth, QString& out, QString* error) const
+{
+    qsizetype last = 0;
+    auto it = referencePattern().globalMatch(value);
+    while (it.hasNext()) {
+        const auto match = it.next();
+        out += QStringView(value).mid(last, match.capturedStart() - last);
+        last = match.capturedEnd();
+        if (depth >= kMaxReferenceDepth) {
+            if (error)
+                *error = QStringLiteral("references nested more than %1 deep or in a cycle").arg(kMaxReferenceDepth);
+            return false;
+        }
+        if (!expand(m_values.value(match.captured(1)), depth + 1, out, error)) {
+            return false;
+        }
+        if (out.size() > kMaxExpandedLength) {
+            if (error) *error = QStringLiteral("expands past %1 characters").arg(kMaxExpandedLength);
+            return false;
+        }
+    }
+    out += QStringView(value).mid(last);
+    if (out.size() > kMaxExpandedLength) {
+        if (error) *error = QStringLiteral("expands past %1 characters").arg(kMaxExpandedLength);
+        return false;
+    }
+    return true;
+}
+
+bool Settings::checkExpansions(QString* error) const
+{
+    for (const QString& key : keys()) {
+        QString value;
+        QString why;
+        if (!expand(m_values.value(key), 0, value, &why)) {
+            if (error) *error = QStringLiteral("Setting \"%1\" %2").arg(key, why);
+            return false;
+        }
+    }
+    return true;
+}
+
 int Settings::getInt(const QString& key) const
 {
-    return get(key).toInt();
+    bool ok = false;
+    const qint64 value = get(key).toLongLong(&ok);
+    const NumericRange* range = numericRange(key);
+    if (!ok || (range && (value < range->min || value > range->max))) {
+        // Only an unchecked `set` gets here; the default is then the sound value.
+        for (const auto& [name, fallback] : defaults()) {
+            if (name == key) {
+                return fallback.toInt();
+            }
+        }
+        return 0;
+    }
+    // Every range fits an int.
+    return int(value);
 }
 
 void Settings::set(const QString& key, const QString& value)
 {
     m_values.insert(key, value);
+}
+
+bool Settings::apply(const QString& key, const QString& value, QString* error)
+{
+    if (!m_values.contains(key)) {
+        if (error) *error = QStringLiteral("Unknown setting \"%1\"").arg(key);
+        return false;
+    }
+    if (const NumericRange* range = numericRange(key)) {
+        bool ok = false;
+        const qint64 number = value.trimmed().toLongLong(&ok);
+        if (!ok || number < range->min || number > range->max) {
+            if (error) {
+                *error = QStringLiteral("Setting \"%1\" takes a whole number from %2 to %3, not \"%4\"")
+                             .arg(key, QString::number(range->min), QString::number(range->max), value.left(40));
+            }
+            return false;
+        }
+        m_values.insert(key, QString::number(number));
+        return true;
+    }
+    m_values.insert(key, value);
+    return true;
 }
 
 QStringList Settings::keys() const
@@ -151,16 +255,22 @@ bool Settings::loadFile(const QString& path, QString* error)
         return false;
     }
     const QJsonObject object = doc.object();
-    // Check every key before applying any, so a refused file changes nothing.
+    // Check every key on a copy before applying any, so a refused file changes nothing.
+    Settings checked = *this;
     for (auto it = object.begin(); it != object.end(); ++it) {
-        if (!m_values.contains(it.key())) {
-            if (error) *error = QStringLiteral("Unknown setting \"%1\" in %2").arg(it.key(), path);
+        const QString value = it.value().isString() ? it.value().toString() : it.value().toVariant().toString();
+        QString why;
+        if (!checked.apply(it.key(), value, &why)) {
+            if (error) *error = QStringLiteral("%1 in %2").arg(why, path);
             return false;
         }
     }
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        m_values.insert(it.key(), it.value().isString() ? it.value().toString() : it.value().toVariant().toString());
+    QString why;
+    if (!checked.checkExpansions(&why)) {
+        if (error) *error = QStringLiteral("%1 in %2").arg(why, path);
+        return false;
     }
+    m_values = std::move(checked.m_values);
     return true;
 }
 

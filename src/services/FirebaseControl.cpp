@@ -1,7 +1,7 @@
 #include "services/FirebaseControl.h"
 
+#include "platform/AnalyticsSink.h"
 #include "platform/Log.h"
-#include "services/AnalyticsSink.h"
 
 namespace lantern {
 

@@ -33,7 +33,7 @@ protected:
         realHttp = std::make_unique<QtHttpClient>(10000, 1024 * 1024);
         makeApp();
         icons = std::make_unique<ContactAppImgHandler>(*realHttp, *files, settings);
-        page = std::make_unique<ContactAppsScript>(*realHttp, scheduler, device, app->analytics(), settings, *icons);
+        page = std::make_unique<ContactAppsScript>(*realHttp, scheduler, device, firebase, settings, *icons);
     }
 
     void TearDown() override

@@ -6,6 +6,7 @@
 #include "images/LanternImageProvider.h"
 #include "images/PictureRegistry.h"
 #include "images/SpriteResolver.h"
+#include "platform/QmlInstances.h"
 #include "platform/QtHttpClient.h"
 #include "support/TestEnv.h"
 
@@ -14,15 +15,13 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QQmlComponent>
-#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <atomic>
+#include <httplib.h>
 #include <map>
 #include <mutex>
 #include <thread>
-
-#include <httplib.h>
 
 using namespace lantern;
 using lantern::test::LanternTest;
@@ -96,9 +95,6 @@ public:
 
 class ImageCacheIntegrationTest : public LanternTest {
 protected:
-    ImageCacheIntegrationTest() { SpriteResolver::resetForTests(); }
-    ~ImageCacheIntegrationTest() override { SpriteResolver::resetForTests(); }
-
     // Runs the loop (and the frame tick on virtual time) until `done` holds; the bound only keeps
     // a broken build from hanging the suite.
     template <class F> bool spinUntil(F done)
@@ -143,14 +139,17 @@ TEST_F(ImageCacheIntegrationTest, PictureIsDownloadedOnceAndThenServedFromTheFil
 TEST_F(ImageCacheIntegrationTest, QmlViewShowsOnlyThePictureOfItsCurrentAddress)
 {
     PictureRegistry registry(files->root());
-    ImagesQml images(&cache, &registry);
+    SpriteResolver sprites(&cache);
+    ImagesQml images(&cache, &registry, sprites);
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.addImageProvider(QStringLiteral("lantern"), new LanternImageProvider(registry.store()));
-    engine.rootContext()->setContextProperty(QStringLiteral("images"), &images);
+    QmlInstances instances;
+    instances.provide(&images);
+    instances.installOn(engine);
     QQmlComponent component(&engine);
-    component.setData(
-        "import QtQuick\nimport Lantern\nRemoteImage { placeholder: \"\" }", QUrl(QStringLiteral("qrc:/test.qml")));
+    component.setData("import QtQuick\nimport Lantern.Images\nRemoteImage { placeholder: \"\" }",
+        QUrl(QStringLiteral("qrc:/test.qml")));
     std::unique_ptr<QObject> view(component.create());
     ASSERT_TRUE(view) << component.errorString().toStdString();
 

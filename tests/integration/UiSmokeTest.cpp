@@ -1,22 +1,24 @@
 // Loads the real QML offscreen with every subsystem wired, opens every registered panel and
-// closes it with the back key. Any QML warning or error fails the test.
-#include "app/App.h"
+// closes it with the back key, and checks that a panel's view is made when it first opens. Any
+// QML warning or error fails the test.
 #include "app/DialogPanelScript.h"
 #include "app/LoadingScript.h"
 #include "app/MainMenuScript.h"
 #include "app/Panel.h"
 #include "app/PanelRegistry.h"
 #include "app/PanelStackHandler.h"
-#include "app/Ui.h"
-#include "app/Wiring.h"
+#include "root/Ui.h"
+#include "root/Wiring.h"
 #include "support/QmlWarnings.h"
 #include "support/Spin.h"
 #include "support/TestEnv.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <algorithm>
 
 using namespace lantern;
 using lantern::test::LanternTest;
@@ -25,8 +27,7 @@ namespace {
 
 // Runs the event loop until `done` holds; virtual time moves along so the app's own delays
 // (which run on virtual time) pass too.
-template <class F>
-bool spinUntil(lantern::test::VirtualTime& time, F done)
+template <class F> bool spinUntil(lantern::test::VirtualTime& time, F done)
 {
     return lantern::test::spinUntil(done, [&time] { time.frames(1); });
 }
@@ -38,15 +39,22 @@ protected:
     void SetUp() override
     {
         warnings = std::make_unique<lantern::test::QmlWarnings>();
+        // A later start: the very first one opens the welcome dialog over everything.
+        prefs->setInt(QStringLiteral("RATE_LAUNCHES"), 1);
         makeApp();
         wireAll(*app);
         engine = loadUi(*app);
         ASSERT_FALSE(engine->rootObjects().isEmpty()) << warnings->text().toStdString();
         window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
         ASSERT_NE(window, nullptr);
-        app->loading().start();
+        app->shell().loading().start();
         time.advance(500);
-        ASSERT_TRUE(spinUntil(time, [&] { return app->mainScreenHasStarted(); }));
+        ASSERT_TRUE(spinUntil(time, [&] { return app->shell().mainScreenHasStarted(); }));
+        // The main screen loads asynchronously; its places for the panels' views follow it.
+        const auto& all = app->shell().registry().entries();
+        ASSERT_TRUE(spinUntil(time, [&] {
+            return std::all_of(all.begin(), all.end(), [&](const auto& e) { return placeOf(e.name) != nullptr; });
+        }));
     }
     void TearDown() override
     {
@@ -56,6 +64,31 @@ protected:
     }
     void pressBack() { QTest::keyClick(window, Qt::Key_Escape); }
 
+    /// The place of a panel's view in the visual tree.
+    [[nodiscard]] QQuickItem* placeOf(const QString& panel) const
+    {
+        return findBelow(window->contentItem(), QStringLiteral("panelView_") + panel);
+    }
+    /// The view made in a panel's place, if any.
+    [[nodiscard]] QObject* viewOf(const QString& panel) const
+    {
+        QQuickItem* place = placeOf(panel);
+        EXPECT_NE(place, nullptr) << panel.toStdString();
+        return place ? place->property("item").value<QObject*>() : nullptr;
+    }
+    static QQuickItem* findBelow(QQuickItem* item, const QString& name)
+    {
+        if (item->objectName() == name) {
+            return item;
+        }
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* found = findBelow(child, name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
     std::unique_ptr<lantern::test::QmlWarnings> warnings;
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow* window = nullptr;
@@ -63,33 +96,59 @@ protected:
 
 TEST_F(UiSmokeTest, TheInformationDialogOpensAndTheBackKeyClosesIt)
 {
-    app->infoDialog().showPanel(QStringLiteral("Mission Help"), QStringLiteral("<b>Body</b>"));
-    ASSERT_TRUE(spinUntil(time, [&] { return app->infoDialog().panel()->isOpen(); }));
-    EXPECT_EQ(app->panels().depth(), 1);
+    app->shell().infoDialog().showPanel(QStringLiteral("Mission Help"), QStringLiteral("<b>Body</b>"));
+    ASSERT_TRUE(spinUntil(time, [&] { return app->shell().infoDialog().panel()->isOpen(); }));
+    EXPECT_EQ(app->shell().panels().depth(), 1);
     pressBack();
-    ASSERT_TRUE(spinUntil(time, [&] { return app->infoDialog().panel()->atRest(); }));
-    EXPECT_FALSE(app->infoDialog().panel()->forward());
-    EXPECT_EQ(app->panels().depth(), 0);
+    ASSERT_TRUE(spinUntil(time, [&] { return app->shell().infoDialog().panel()->atRest(); }));
+    EXPECT_FALSE(app->shell().infoDialog().panel()->forward());
+    EXPECT_EQ(app->shell().panels().depth(), 0);
 }
 
 TEST_F(UiSmokeTest, EveryRegisteredPanelOpensAndClosesWithTheBackKey)
 {
-    for (const auto& entry : app->registry().entries()) {
+    for (const auto& entry : app->shell().registry().entries()) {
         SCOPED_TRACE(entry.name.toStdString());
-        ASSERT_TRUE(app->registry().openByName(entry.name));
+        ASSERT_TRUE(app->shell().registry().openByName(entry.name));
         ASSERT_TRUE(spinUntil(time, [&] { return entry.panel->isOpen(); })) << "panel did not open";
+        EXPECT_NE(viewOf(entry.name), nullptr) << "its view was not made";
         pressBack();
-        ASSERT_TRUE(spinUntil(time, [&] { return entry.panel->atRest() && !entry.panel->forward(); })) << "panel did not close";
+        ASSERT_TRUE(spinUntil(time, [&] { return entry.panel->atRest() && !entry.panel->forward(); }))
+            << "panel did not close";
         // Close whatever the panel opened on its own (a help dialog, say).
-        while (app->panels().depth() > 0) {
-            app->panels().backPressed();
+        while (app->shell().panels().depth() > 0) {
+            app->shell().panels().backPressed();
         }
     }
 }
 
 TEST_F(UiSmokeTest, TheModeTitleSwitchesTheMenu)
 {
-    const bool before = app->mainMenu().pveMenu();
+    const bool before = app->shell().mainMenu().pveMenu();
     QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(window->width() / 2, 40));
-    ASSERT_TRUE(spinUntil(time, [&] { return app->mainMenu().pveMenu() != before; }));
+    ASSERT_TRUE(spinUntil(time, [&] { return app->shell().mainMenu().pveMenu() != before; }));
+}
+
+TEST_F(UiSmokeTest, APanelsViewIsMadeOnItsFirstOpeningWhichItPlaysAndIsKept)
+{
+    for (const auto& entry : app->shell().registry().entries()) {
+        EXPECT_EQ(viewOf(entry.name), nullptr) << entry.name.toStdString() << " was made at start-up";
+    }
+
+    const auto& entries = app->shell().registry().entries();
+    const auto missions = std::find_if(
+        entries.begin(), entries.end(), [](const auto& e) { return e.name == QLatin1String("missions"); });
+    ASSERT_NE(missions, entries.end());
+    ASSERT_TRUE(app->shell().registry().openByName(QStringLiteral("missions")));
+    // The view's file may still be compiling on the loader's thread under load: turn the event
+    // loop, without moving time, until it is made.
+    ASSERT_TRUE(lantern::test::spinUntil([&] { return viewOf(QStringLiteral("missions")) != nullptr; }));
+    EXPECT_FALSE(missions->panel->atRest()) << "the new view slides the panel in";
+    ASSERT_TRUE(spinUntil(time, [&] { return missions->panel->isOpen(); }));
+    QObject* made = viewOf(QStringLiteral("missions"));
+    EXPECT_EQ(viewOf(QStringLiteral("settings")), nullptr) << "only the opened panel's view is made";
+
+    pressBack();
+    ASSERT_TRUE(spinUntil(time, [&] { return missions->panel->atRest() && !missions->panel->forward(); }));
+    EXPECT_EQ(viewOf(QStringLiteral("missions")), made) << "the view is kept once made";
 }

@@ -1,15 +1,13 @@
 // The update pipeline with the real HTTP client against the local content server on loopback:
 // a newer data set on the server is downloaded, written and reloaded; a hostile descriptor entry
 // writes nothing; the client's size bound and timeout reach the update log as request errors.
-#include "app/App.h"
 #include "data/DataControlScript.h"
-#include "data/DataWiring.h"
 #include "data/UpdateHandler.h"
 #include "data/UpdateLog.h"
-#include "data/UpdatesWiring.h"
 #include "platform/Clock.h"
 #include "platform/QtHttpClient.h"
 #include "platform/Scheduler.h"
+#include "root/Wiring.h"
 #include "support/Spin.h"
 #include "support/TestEnv.h"
 
@@ -48,11 +46,10 @@ protected:
         settings.setServerBase(QString::fromStdString(server->baseUrl()));
         realHttp = std::make_unique<QtHttpClient>(timeoutMs, maxBytes);
         app = std::make_unique<App>(
-            Services { clock, scheduler, *realHttp, *prefs, *files, settings, device, analytics });
-        wireData(*app);
-        wireUpdates(*app);
-        store = app->find<DataControlScript>(QStringLiteral("dataStore"));
-        handler = app->find<UpdateHandler>(QStringLiteral("updates"));
+            Services { clock, scheduler, *realHttp, *prefs, *files, settings, device, firebase });
+        const CoreContext core = wireCore(*app);
+        store = &core.data;
+        handler = &core.updates;
         ASSERT_NE(store, nullptr);
         ASSERT_NE(handler, nullptr);
     }

@@ -85,6 +85,22 @@ QString ScriptedHttp::keyFor(const QString& url) const
     return q < 0 ? url : url.left(q);
 }
 
+ScriptedHttp::~ScriptedHttp()
+{
+    // Waiting tasks resume into objects that may be gone; each checks its guard first.
+    m_hanging.clear();
+    for (auto& [key, queue] : m_waiting) {
+        while (!queue.empty()) {
+            const auto pending = queue.front();
+            queue.pop_front();
+            pending->response = HttpResponse { {}, QStringLiteral("The test ended"), 0 };
+            if (pending->handle) {
+                pending->handle.resume();
+            }
+        }
+    }
+}
+
 QCoro::Task<HttpResponse> ScriptedHttp::get(QString url, HttpHeaders headers)
 {
     HttpResponse response = co_await handle("GET", std::move(url), {}, std::move(headers));

@@ -44,6 +44,10 @@ public:
     [[nodiscard]] int count(const QString& url) const;
     void clearRequests() { m_requests.clear(); }
 
+    /// Answers every request still waiting with an error, so no task is left suspended (and its
+    /// frame unfreed) when a test ends with a request hanging.
+    ~ScriptedHttp() override;
+
     QCoro::Task<HttpResponse> get(QString url, HttpHeaders headers = {}) override;
     QCoro::Task<HttpResponse> post(QString url, QByteArray body, HttpHeaders headers = {}) override;
 

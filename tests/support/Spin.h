@@ -2,8 +2,18 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QtGlobal>
+#include <algorithm>
 
 namespace lantern::test {
+
+/// How many times the wall-time bounds stretch: a sanitizer build runs several times slower, and
+/// sets LANTERN_SPIN_SCALE so the bounds still only catch a hang.
+inline int spinScale()
+{
+    static const int scale = std::max(1, qEnvironmentVariableIntValue("LANTERN_SPIN_SCALE"));
+    return scale;
+}
 
 /// Runs the event loop until `done` holds or `boundMs` of wall time pass (a bound, never a wait
 /// the test relies on). `eachTurn` runs after every turn, e.g. to move virtual time along.
@@ -13,7 +23,7 @@ bool spinUntil(Done done, Turn eachTurn, int boundMs = 15000)
     QElapsedTimer wall;
     wall.start();
     while (!done()) {
-        if (wall.elapsed() > boundMs) {
+        if (wall.elapsed() > qint64(boundMs) * spinScale()) {
             return false;
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);

@@ -61,6 +61,7 @@ LanternTest::LanternTest()
 {
     prefs = std::make_unique<PrefStore>(dir.filePath(QStringLiteral("prefs.sqlite")));
     files = std::make_unique<FileStore>(dir.filePath(QStringLiteral("private")));
+    firebase.setReady(true);
 }
 
 LanternTest::~LanternTest()
@@ -70,13 +71,24 @@ LanternTest::~LanternTest()
 
 Services LanternTest::services()
 {
-    return Services{time, time, http, *prefs, *files, settings, device, analytics};
+    return Services { time, time, http, *prefs, *files, settings, device, firebase };
 }
 
 App& LanternTest::makeApp()
 {
     app = std::make_unique<App>(services());
     return *app;
+}
+
+qint64 LanternTest::stampOf(const QString& url, const QString& marker)
+{
+    const auto at = url.lastIndexOf(marker);
+    if (at < 0) {
+        return -1;
+    }
+    bool ok = false;
+    const qint64 stamp = url.mid(at + marker.size()).toLongLong(&ok);
+    return ok ? stamp : -1;
 }
 
 QByteArray LanternTest::fixture(const QString& name)

@@ -1,12 +1,15 @@
 #pragma once
 
-#include "app/App.h"
+#include "app/Shell.h"
+#include "platform/AnalyticsSink.h"
 #include "platform/Device.h"
 #include "platform/FileStore.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
+#include "platform/Services.h"
 #include "platform/Settings.h"
-#include "services/AnalyticsSink.h"
+#include "root/App.h"
+#include "services/FirebaseControl.h"
 #include "support/ScriptedHttp.h"
 #include "support/VirtualTime.h"
 
@@ -24,17 +27,29 @@ public:
     QString os = QStringLiteral("Desktop test OS");
     QStringList openedUrls;
     QStringList toasts;
-    struct Shared { QString text, url, subject; };
+    struct Shared {
+        QString text, url, subject;
+    };
     QList<Shared> shares;
     int reviews = 0;
     int leaves = 0;
     QStringList mails;
 
     void openUrl(const QString& url) override { openedUrls << url; }
-    void share(const QString& text, const QString& url, const QString& subject) override { shares.append({text, url, subject}); }
-    void toast(const QString& message) override { toasts << message; Q_EMIT toastRequested(message); }
+    void share(const QString& text, const QString& url, const QString& subject) override
+    {
+        shares.append({ text, url, subject });
+    }
+    void toast(const QString& message) override
+    {
+        toasts << message;
+        Q_EMIT toastRequested(message);
+    }
     void requestReview() override { ++reviews; }
-    void composeMail(const QString& address, const QString& subject) override { mails << address + QLatin1Char('|') + subject; }
+    void composeMail(const QString& address, const QString& subject) override
+    {
+        mails << address + QLatin1Char('|') + subject;
+    }
     [[nodiscard]] QString osDescription() const override { return os; }
     [[nodiscard]] Platform platform() const override { return platformValue; }
     void leaveApp() override { ++leaves; }
@@ -43,9 +58,15 @@ public:
 /// Records analytics events.
 class RecordingAnalytics final : public AnalyticsSink {
 public:
-    struct Event { QString event, param; QVariant value; };
+    struct Event {
+        QString event, param;
+        QVariant value;
+    };
     QList<Event> events;
-    void logEvent(const QString& event, const QString& param, const QVariant& value) override { events.append({event, param, value}); }
+    void logEvent(const QString& event, const QString& param, const QVariant& value) override
+    {
+        events.append({ event, param, value });
+    }
     [[nodiscard]] int count(const QString& event) const;
 };
 
@@ -76,10 +97,12 @@ protected:
     ~LanternTest() override;
 
     [[nodiscard]] Services services();
-    /// A fresh app on this fixture's services (not wired).
+    /// A fresh app on this fixture's services (not wired: `wireAll(*app)` or `wireCore(*app)`).
     App& makeApp();
     /// Reads a test fixture under tests/data.
     [[nodiscard]] static QByteArray fixture(const QString& name);
+    /// The tick stamp after `marker` ("?t=") in `url`, or -1 when it has none.
+    [[nodiscard]] static qint64 stampOf(const QString& url, const QString& marker = QStringLiteral("?t="));
 
     LogCapture log;
     QTemporaryDir dir;
@@ -90,6 +113,8 @@ protected:
     Settings settings;
     RecordingDevice device;
     RecordingAnalytics analytics;
+    /// The analytics gateway over `analytics`, ready as the app's is.
+    FirebaseControl firebase { &analytics };
     std::unique_ptr<App> app;
 };
 

@@ -1,5 +1,7 @@
 #include "support/VirtualTime.h"
 
+#include <vector>
+
 namespace lantern::test {
 
 VirtualTime::VirtualTime(QDateTime start)
@@ -12,6 +14,35 @@ Scheduler::TimerId VirtualTime::callLater(int ms, Callback callback)
     const TimerId id = m_nextId++;
     m_timers.emplace(id, Timer{m_elapsed + std::max(0, ms), 0, std::move(callback)});
     return id;
+}
+
+Scheduler::TimerId VirtualTime::resumeLater(int ms, std::coroutine_handle<> handle)
+{
+    const TimerId id = m_nextId++;
+    m_timers.emplace(id, Timer { m_elapsed + std::max(0, ms), 0, [handle] { handle.resume(); }, handle });
+    return id;
+}
+
+VirtualTime::~VirtualTime()
+{
+    // A task may sleep again once resumed; a bounded number of rounds ends any loop of them.
+    for (int round = 0; round < 100; ++round) {
+        std::vector<std::coroutine_handle<>> sleepers;
+        for (auto it = m_timers.begin(); it != m_timers.end();) {
+            if (it->second.sleeper) {
+                sleepers.push_back(it->second.sleeper);
+                it = m_timers.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (sleepers.empty()) {
+            return;
+        }
+        for (const auto handle : sleepers) {
+            handle.resume();
+        }
+    }
 }
 
 Scheduler::TimerId VirtualTime::repeat(int ms, Callback callback)

@@ -17,6 +17,10 @@ public:
     TimerId callLater(int ms, Callback callback) override;
     TimerId repeat(int ms, Callback callback) override;
     void cancel(TimerId id) override;
+    TimerId resumeLater(int ms, std::coroutine_handle<> handle) override;
+    /// Resumes every task still sleeping, so none is left suspended (its frame unfreed) when a
+    /// test ends; each finds its object gone and ends.
+    ~VirtualTime() override;
 
     /// Moves time forward, running due callbacks (and those they schedule within the span).
     void advance(qint64 ms);
@@ -29,6 +33,7 @@ private:
         qint64 due;
         int period; // 0 for one-shot
         Callback callback;
+        std::coroutine_handle<> sleeper {};
     };
     QDateTime m_now;
     qint64 m_elapsed = 0;

@@ -7,11 +7,11 @@ using lantern::test::LanternTest;
 
 class PanelStackTest : public LanternTest {
 protected:
-    PanelStackHandler stack{&device};
-    Panel a{QStringLiteral("Heroes"), &stack};
-    Panel b{QStringLiteral("HeroDetail"), &stack};
-    Panel dialog{QStringLiteral("Info-IsDialog"), &stack};
-    Panel noBack{QStringLiteral("Ticker-NoBack"), &stack};
+    PanelStackHandler stack { &device };
+    Panel a { QStringLiteral("Heroes"), &stack };
+    Panel b { QStringLiteral("HeroDetail"), &stack };
+    Panel dialog { QStringLiteral("Info-IsDialog"), &stack };
+    Panel noBack { QStringLiteral("Ticker-NoBack"), &stack };
 };
 
 TEST_F(PanelStackTest, APlainPanelOverAnotherHidesItAndBackShowsItAgain)
@@ -103,4 +103,21 @@ TEST_F(PanelStackTest, ShowNextTopAlsoShowsTheSecondPanel)
     stack.backPressed();
     EXPECT_EQ(a.opacity(), 1.0);
     EXPECT_FALSE(a.touchable()) << "the second panel's touches are left as they are";
+}
+
+TEST_F(PanelStackTest, APanelWantsItsViewFromItsFirstOpeningOnBeforeTheStackHearsOfIt)
+{
+    EXPECT_FALSE(a.viewWanted());
+    bool wantedWhenStarted = false;
+    QObject::connect(&a, &Panel::forwardChanged, [&] { wantedWhenStarted = a.viewWanted(); });
+    int wantedSignals = 0;
+    QObject::connect(&a, &Panel::viewWantedChanged, [&] { ++wantedSignals; });
+
+    a.open();
+    EXPECT_TRUE(wantedWhenStarted) << "the view must exist to play the opening";
+    a.close();
+    EXPECT_TRUE(a.viewWanted()) << "a made view is kept";
+    a.open();
+    EXPECT_EQ(wantedSignals, 1);
+    EXPECT_FALSE(b.viewWanted()) << "a panel never opened needs no view";
 }

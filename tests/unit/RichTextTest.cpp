@@ -1,8 +1,9 @@
 #include "app/RichText.h"
-#include "platform/Json.h"
+
 #include "platform/Clock.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace lantern;
 
@@ -26,51 +27,49 @@ TEST(RichText, ConvertsTheSystemsTags)
     EXPECT_EQ(RichText::toPlain(QStringLiteral("<b>Hi</b> <#fff>you</color>")), QStringLiteral("Hi you"));
 }
 
-namespace {
-struct Sample {
-    int count = 5;
-    QString name = QStringLiteral("initial");
-    std::vector<QString> tags;
-};
-LANTERN_JSON(Sample, count, name, tags)
-} // namespace
-
-TEST(Json, AbsentMembersKeepInitialValuesAndWrongTypesFail)
-{
-    auto s = decodeJson<Sample>(R"({"tags":["a"],"extra":1})");
-    ASSERT_TRUE(s);
-    EXPECT_EQ(s->count, 5);
-    EXPECT_EQ(s->name, QStringLiteral("initial"));
-    EXPECT_EQ(s->tags.size(), 1u);
-    QString error;
-    EXPECT_FALSE(decodeJson<Sample>(R"({"count":"five"})", &error));
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_FALSE(decodeJson<Sample>("{broken", &error));
-}
-
-TEST(Json, DataHolderAndArrayWrapper)
-{
-    auto list = decodeJson<DataHolder<Sample>>(R"({"version":12,"data":[{"count":1}]})");
-    ASSERT_TRUE(list);
-    EXPECT_TRUE(list->isList());
-    EXPECT_EQ(list->version, 12);
-    auto single = decodeJson<DataHolder<Sample>>(R"({"version":3,"singleData":{"name":"x"}})");
-    ASSERT_TRUE(single);
-    EXPECT_FALSE(single->isList());
-    EXPECT_EQ(single->singleData.name, QStringLiteral("x"));
-
-    EXPECT_EQ(JSONUtil::wrapArray("[1]"), QByteArray("{ \"array\": [1]}"));
-    auto empty = JSONUtil::getJsonArray<Sample>("[]");
-    ASSERT_TRUE(empty);
-    EXPECT_TRUE(empty->empty());
-    auto two = JSONUtil::getJsonList<Sample>(R"([{"count":1},{"count":2}])");
-    ASSERT_TRUE(two);
-    EXPECT_EQ(two->at(1).count, 2);
-}
-
 TEST(Clock, TicksCountLocalTimeSinceYearOne)
 {
     EXPECT_EQ(Clock::ticksOf(QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::LocalTime)), 0);
     // 2000-01-01 00:00 local is 730119 days after 0001-01-01.
     EXPECT_EQ(Clock::ticksOf(QDateTime(QDate(2000, 1, 1), QTime(0, 0, 1), Qt::LocalTime)), 730119LL * 864000000000LL + 10000000LL);
+}
+
+TEST(RichText, SizesAreClampedToASaneRange)
+{
+    const struct {
+        const char* in;
+        double basePx;
+        const char* px;
+    } cases[] = {
+        { "<size=1e30>x</size>", 40.0, "400" },
+        { "<size=-1e30>x</size>", 40.0, "1" },
+        { "<size=1e30%>x</size>", 40.0, "400" },
+        { "<size=+99999999999>x</size>", 40.0, "400" },
+        { "<size=nan>x</size>", 40.0, "40" },
+        { "<size=inf>x</size>", 40.0, "40" },
+        { "<size=-10>x</size>", 1e308, "390" },
+        { "<size=50%>x</size>", std::numeric_limits<double>::quiet_NaN(), "20" },
+        { "<size=60>x</size>", 40.0, "60" },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RichText::toHtml(QString::fromLatin1(c.in), c.basePx),
+            QStringLiteral("<span style=\"font-size:%1px\">x</span>").arg(QLatin1String(c.px)))
+            << c.in << " at " << c.basePx;
+    }
+}
+
+TEST(Clock, TickStampsStrictlyIncreaseWithinARun)
+{
+    struct FixedClock final : Clock {
+        QDateTime at = QDateTime(QDate(2026, 12, 23), QTime(10, 0), Qt::LocalTime);
+        [[nodiscard]] QDateTime now() const override { return at; }
+    } clock;
+    const qint64 base = Clock::ticksOf(clock.at);
+    EXPECT_EQ(clock.ticks(), base);
+    EXPECT_EQ(clock.ticks(), base + 1) << "the same millisecond still gives a new stamp";
+    EXPECT_EQ(clock.ticksText(), QString::number(base + 2));
+    clock.at = clock.at.addSecs(-3600); // the local clock goes back an hour
+    EXPECT_EQ(clock.ticks(), base + 3);
+    clock.at = clock.at.addSecs(7200);
+    EXPECT_EQ(clock.ticks(), Clock::ticksOf(clock.at));
 }

@@ -1,4 +1,3 @@
-#include "app/App.h"
 #include "app/DialogPanelScript.h"
 #include "app/ImportantMessageDialogScript.h"
 #include "app/LoadingScript.h"
@@ -21,16 +20,26 @@ struct CountingStore final : DataStoreApi {
     void LoadPvE() override { ++pve; }
     void LoadPvP() override { ++pvp; }
     int getFileVersion(const QString&) const override { return -1; }
-    void UpdateData(const QString&) override {}
+    void UpdateData(const QString&) override { }
 };
 
 } // namespace
 
 TEST(LoadingLabel, FollowsTheProgressRule)
 {
-    const struct { double p; const char* label; } cases[] = {
-        {0.0, "10%"}, {0.5, "60%"}, {0.895, "99%"}, {0.925, "92%"}, {1.0, "100%"}, {0.899, "99%"}, {0.9, "90%"},
-        {0.29, "39%"}, {0.57, "67%"},
+    const struct {
+        double p;
+        const char* label;
+    } cases[] = {
+        { 0.0, "10%" },
+        { 0.5, "60%" },
+        { 0.895, "99%" },
+        { 0.925, "92%" },
+        { 1.0, "100%" },
+        { 0.899, "99%" },
+        { 0.9, "90%" },
+        { 0.29, "39%" },
+        { 0.57, "67%" },
     };
     for (const auto& c : cases) {
         EXPECT_EQ(LoadingScript::labelFor(c.p), QString::fromLatin1(c.label)) << c.p;
@@ -43,40 +52,40 @@ protected:
     ShellTest()
     {
         makeApp();
-        app->mainMenu().setDataStore(&store);
+        app->shell().mainMenu().setDataStore(&store);
     }
     CountingStore store;
 };
 
 TEST_F(ShellTest, LoadingStartsAfterHalfASecond)
 {
-    app->loading().start();
+    app->shell().loading().start();
     time.advance(499);
-    EXPECT_FALSE(app->loading().loadStarted());
-    EXPECT_EQ(app->loading().label(), QStringLiteral("0%"));
+    EXPECT_FALSE(app->shell().loading().loadStarted());
+    EXPECT_EQ(app->shell().loading().label(), QStringLiteral("0%"));
     time.advance(1);
-    EXPECT_TRUE(app->loading().loadStarted());
-    EXPECT_EQ(app->loading().label(), QStringLiteral("10%"));
-    app->loading().setProgress(0.5);
-    EXPECT_EQ(app->loading().label(), QStringLiteral("60%"));
+    EXPECT_TRUE(app->shell().loading().loadStarted());
+    EXPECT_EQ(app->shell().loading().label(), QStringLiteral("10%"));
+    app->shell().loading().setProgress(0.5);
+    EXPECT_EQ(app->shell().loading().label(), QStringLiteral("60%"));
 }
 
 TEST_F(ShellTest, FirstRunShowsPvEAndLoadsItsData)
 {
-    app->mainMenu().start();
-    EXPECT_TRUE(app->mainMenu().pveMenu());
-    EXPECT_EQ(app->mainMenu().title(), QString::fromUtf8(MainMenuScript::kPvEText));
+    app->shell().mainMenu().start();
+    EXPECT_TRUE(app->shell().mainMenu().pveMenu());
+    EXPECT_EQ(app->shell().mainMenu().title(), QString::fromUtf8(MainMenuScript::kPvEText));
     EXPECT_EQ(store.pve, 1);
     EXPECT_EQ(store.pvp, 0);
 }
 
 TEST_F(ShellTest, SwitchingStoresTheModeAndAsksForEachModesData)
 {
-    app->mainMenu().start();
-    app->mainMenu().switchMenu();
+    app->shell().mainMenu().start();
+    app->shell().mainMenu().switchMenu();
     EXPECT_EQ(prefs->getInt(QStringLiteral("MENU_PVE"), 1), 0);
-    EXPECT_EQ(app->mainMenu().title(), QString::fromUtf8(MainMenuScript::kPvPText));
-    app->mainMenu().switchMenu();
+    EXPECT_EQ(app->shell().mainMenu().title(), QString::fromUtf8(MainMenuScript::kPvPText));
+    app->shell().mainMenu().switchMenu();
     EXPECT_EQ(prefs->getInt(QStringLiteral("MENU_PVE"), 0), 1);
     EXPECT_EQ(store.pve, 2) << "the store itself loads a mode only once";
     EXPECT_EQ(store.pvp, 1);
@@ -85,16 +94,16 @@ TEST_F(ShellTest, SwitchingStoresTheModeAndAsksForEachModesData)
 TEST_F(ShellTest, TheStoredModeIsShownAtStart)
 {
     prefs->setInt(QStringLiteral("MENU_PVE"), 0);
-    app->mainMenu().start();
-    EXPECT_FALSE(app->mainMenu().pveMenu());
+    app->shell().mainMenu().start();
+    EXPECT_FALSE(app->shell().mainMenu().pveMenu());
     EXPECT_EQ(store.pvp, 1);
 }
 
 TEST_F(ShellTest, AppStartReportsTheModeShownFiveSecondsIn)
 {
-    app->mainMenu().start();
+    app->shell().mainMenu().start();
     time.advance(3000);
-    app->mainMenu().switchMenu();
+    app->shell().mainMenu().switchMenu();
     EXPECT_EQ(analytics.count(QStringLiteral("AppStart")), 0);
     time.advance(2000);
     ASSERT_EQ(analytics.count(QStringLiteral("AppStart")), 1);
@@ -104,36 +113,36 @@ TEST_F(ShellTest, AppStartReportsTheModeShownFiveSecondsIn)
 
 TEST_F(ShellTest, WelcomeButtons)
 {
-    app->mainMenu().start();
-    app->mainMenu().showWelcome();
-    EXPECT_TRUE(app->mainMenu().welcomeDialog()->isOpen());
-    app->mainMenu().welcomePvE();
-    EXPECT_FALSE(app->mainMenu().welcomeDialog()->forward());
+    app->shell().mainMenu().start();
+    app->shell().mainMenu().showWelcome();
+    EXPECT_TRUE(app->shell().mainMenu().welcomeDialog()->isOpen());
+    app->shell().mainMenu().welcomePvE();
+    EXPECT_FALSE(app->shell().mainMenu().welcomeDialog()->forward());
     EXPECT_EQ(prefs->getInt(QStringLiteral("QEL_AUTO")), 1);
     EXPECT_EQ(analytics.events.last().value.toString(), QStringLiteral("pve"));
 
-    app->mainMenu().showWelcome();
-    app->mainMenu().welcomePvP();
-    EXPECT_FALSE(app->mainMenu().pveMenu());
-    EXPECT_FALSE(app->mainMenu().welcomeDialog()->forward());
+    app->shell().mainMenu().showWelcome();
+    app->shell().mainMenu().welcomePvP();
+    EXPECT_FALSE(app->shell().mainMenu().pveMenu());
+    EXPECT_FALSE(app->shell().mainMenu().welcomeDialog()->forward());
 
-    app->mainMenu().showOfficialMobile();
+    app->shell().mainMenu().showOfficialMobile();
     EXPECT_EQ(device.openedUrls.last(), settings.get(QStringLiteral("officialMobileUrl")));
     EXPECT_EQ(analytics.events.last().param, QStringLiteral("lookingforgame"));
 }
 
 TEST_F(ShellTest, ASecondTapOnAWelcomeButtonWhileTheDialogClosesDoesNothing)
 {
-    Panel* welcome = app->mainMenu().welcomeDialog();
+    Panel* welcome = app->shell().mainMenu().welcomeDialog();
     welcome->setAnimated(true);
-    app->mainMenu().start();
-    app->mainMenu().showWelcome();
+    app->shell().mainMenu().start();
+    app->shell().mainMenu().showWelcome();
     welcome->transitionFinished();
-    app->mainMenu().welcomePvP();
-    app->mainMenu().welcomePvP();
-    app->mainMenu().welcomePvE();
+    app->shell().mainMenu().welcomePvP();
+    app->shell().mainMenu().welcomePvP();
+    app->shell().mainMenu().welcomePvE();
     EXPECT_FALSE(welcome->forward());
-    EXPECT_FALSE(app->mainMenu().pveMenu());
+    EXPECT_FALSE(app->shell().mainMenu().pveMenu());
     EXPECT_FALSE(prefs->hasKey(QStringLiteral("QEL_AUTO")));
     EXPECT_EQ(analytics.count(QStringLiteral("WelcomeDialog")), 1);
 }
@@ -141,36 +150,36 @@ TEST_F(ShellTest, ASecondTapOnAWelcomeButtonWhileTheDialogClosesDoesNothing)
 TEST_F(ShellTest, ShopDeepLinkClosesTheWelcomeSwitchesAndOpensTheShopTwoSecondsLater)
 {
     int shopOpened = 0;
-    app->mainMenu().setShopOpener([&] { ++shopOpened; });
-    app->mainMenu().start();
-    app->mainMenu().showWelcome();
-    app->mainMenu().ItemShopDeepLink();
-    EXPECT_FALSE(app->mainMenu().welcomeDialog()->forward());
-    EXPECT_FALSE(app->mainMenu().pveMenu());
+    app->shell().mainMenu().setShopOpener([&] { ++shopOpened; });
+    app->shell().mainMenu().start();
+    app->shell().mainMenu().showWelcome();
+    app->shell().mainMenu().ItemShopDeepLink();
+    EXPECT_FALSE(app->shell().mainMenu().welcomeDialog()->forward());
+    EXPECT_FALSE(app->shell().mainMenu().pveMenu());
     time.advance(1999);
     EXPECT_EQ(shopOpened, 0);
     time.advance(1);
     EXPECT_EQ(shopOpened, 1);
     // Without the welcome dialog open the mode stays.
-    app->mainMenu().ItemShopDeepLink();
-    EXPECT_FALSE(app->mainMenu().pveMenu());
+    app->shell().mainMenu().ItemShopDeepLink();
+    EXPECT_FALSE(app->shell().mainMenu().pveMenu());
 }
 
 TEST_F(ShellTest, InfoDialogShowsItsTextAndStacksAsADialog)
 {
-    app->infoDialog().showPanel(QStringLiteral("Mission Help"), QStringLiteral("Body"));
-    EXPECT_EQ(app->infoDialog().title(), QStringLiteral("Mission Help"));
-    EXPECT_TRUE(app->infoDialog().panel()->isOpen());
-    EXPECT_EQ(app->panels().depth(), 1);
-    app->panels().backPressed();
-    EXPECT_FALSE(app->infoDialog().panel()->forward());
+    app->shell().infoDialog().showPanel(QStringLiteral("Mission Help"), QStringLiteral("Body"));
+    EXPECT_EQ(app->shell().infoDialog().title(), QStringLiteral("Mission Help"));
+    EXPECT_TRUE(app->shell().infoDialog().panel()->isOpen());
+    EXPECT_EQ(app->shell().panels().depth(), 1);
+    app->shell().panels().backPressed();
+    EXPECT_FALSE(app->shell().infoDialog().panel()->forward());
 }
 
 struct ImCase {
     const char* name;
     ImportantMessage message;
-    int menuPve;     // -1: not stored
-    int seenBefore;  // value under the seen key before
+    int menuPve; // -1: not stored
+    int seenBefore; // value under the seen key before
     bool shows;
     const char* text;
 };
@@ -180,61 +189,65 @@ void PrintTo(const ImCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class ImportantMessageTest : public ShellTest, public ::testing::WithParamInterface<ImCase> {};
+class ImportantMessageTest : public ShellTest, public ::testing::WithParamInterface<ImCase> { };
 
 TEST_P(ImportantMessageTest, ShowsOnlyWhenItsConditionsHold)
 {
     const ImCase& c = GetParam();
     if (c.menuPve >= 0) prefs->setInt(QStringLiteral("MENU_PVE"), c.menuPve);
-    if (c.seenBefore) prefs->setInt(QStringLiteral("IM_MESSAGE_SEEN_ID_") + QString::number(c.message.id), c.seenBefore);
-    app->importantMessage().showIfNeeded(c.message);
-    EXPECT_EQ(app->importantMessage().panel()->isOpen(), c.shows);
+    if (c.seenBefore)
+        prefs->setInt(QStringLiteral("IM_MESSAGE_SEEN_ID_") + QString::number(c.message.id), c.seenBefore);
+    app->shell().importantMessage().showIfNeeded(c.message);
+    EXPECT_EQ(app->shell().importantMessage().panel()->isOpen(), c.shows);
     if (c.shows) {
-        EXPECT_EQ(app->importantMessage().text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(app->shell().importantMessage().text(), QString::fromUtf8(c.text));
     } else {
         EXPECT_EQ(prefs->getInt(QStringLiteral("IM_MESSAGE_SEEN_ID_") + QString::number(c.message.id)), c.seenBefore);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ImportantMessageTest, ::testing::Values(
-    ImCase{"BothWithUrl", {1, "Hi", "https://x.example/a", "both", ""}, -1, 0, true, "Hi Tap message for more info."},
-    ImCase{"OneCharUrlHasNoSuffix", {2, "Hi", "x", "both", ""}, -1, 0, true, "Hi"},
-    ImCase{"PvpWhilePve", {7, "Hi", "", "pvp", ""}, 1, 0, false, ""},
-    ImCase{"PvpWhilePvp", {7, "Hi", "", "pvp", ""}, 0, 0, true, "Hi"},
-    ImCase{"PveByDefault", {8, "Hi", "", "pve", ""}, -1, 0, true, "Hi"},
-    ImCase{"AlreadySeen", {9, "Hi", "", "both", ""}, -1, 1, false, ""},
-    ImCase{"SeenValueTwoIsNotSeen", {9, "Hi", "", "both", ""}, -1, 2, true, "Hi"},
-    ImCase{"ExcludedVersion", {10, "Hi", "", "both", LANTERN_VERSION}, -1, 0, false, ""},
-    ImCase{"UnknownMode", {11, "Hi", "", "weird", ""}, -1, 0, false, ""}),
+INSTANTIATE_TEST_SUITE_P(Cases, ImportantMessageTest,
+    ::testing::Values(ImCase { "BothWithUrl", { 1, "Hi", "https://x.example/a", "both", "" }, -1, 0, true,
+                          "Hi Tap message for more info." },
+        ImCase { "OneCharUrlHasNoSuffix", { 2, "Hi", "x", "both", "" }, -1, 0, true, "Hi" },
+        ImCase { "PvpWhilePve", { 7, "Hi", "", "pvp", "" }, 1, 0, false, "" },
+        ImCase { "PvpWhilePvp", { 7, "Hi", "", "pvp", "" }, 0, 0, true, "Hi" },
+        ImCase { "PveByDefault", { 8, "Hi", "", "pve", "" }, -1, 0, true, "Hi" },
+        ImCase { "AlreadySeen", { 9, "Hi", "", "both", "" }, -1, 1, false, "" },
+        ImCase { "SeenValueTwoIsNotSeen", { 9, "Hi", "", "both", "" }, -1, 2, true, "Hi" },
+        ImCase { "ExcludedVersion", { 10, "Hi", "", "both", LANTERN_VERSION }, -1, 0, false, "" },
+        ImCase { "UnknownMode", { 11, "Hi", "", "weird", "" }, -1, 0, false, "" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShellTest, ImportantMessageTapOpensItsLinkOnlyWhenItHasOne)
 {
-    app->importantMessage().showIfNeeded({4, QStringLiteral("Hi"), QStringLiteral("x"), QStringLiteral("both"), {}});
-    app->importantMessage().openURL();
+    app->shell().importantMessage().showIfNeeded(
+        { 4, QStringLiteral("Hi"), QStringLiteral("x"), QStringLiteral("both"), {} });
+    app->shell().importantMessage().openURL();
     EXPECT_TRUE(device.openedUrls.isEmpty());
-    EXPECT_TRUE(app->importantMessage().panel()->isOpen());
+    EXPECT_TRUE(app->shell().importantMessage().panel()->isOpen());
 
-    app->importantMessage().showIfNeeded({5, QStringLiteral("Hi"), QStringLiteral("https://a.example"), QStringLiteral("both"), {}});
-    app->importantMessage().openURL();
-    EXPECT_EQ(device.openedUrls, QStringList{QStringLiteral("https://a.example")});
+    app->shell().importantMessage().showIfNeeded(
+        { 5, QStringLiteral("Hi"), QStringLiteral("https://a.example"), QStringLiteral("both"), {} });
+    app->shell().importantMessage().openURL();
+    EXPECT_EQ(device.openedUrls, QStringList { QStringLiteral("https://a.example") });
     EXPECT_EQ(prefs->getInt(QStringLiteral("IM_MESSAGE_SEEN_ID_5")), 1);
-    EXPECT_FALSE(app->importantMessage().panel()->forward());
+    EXPECT_FALSE(app->shell().importantMessage().panel()->forward());
 }
 
 TEST_F(ShellTest, ADismissMarksTheMessageOnScreenNotALaterOneThatDidNotShow)
 {
-    app->importantMessage().showIfNeeded({5, QStringLiteral("Shown"), {}, QStringLiteral("both"), {}});
-    app->importantMessage().showIfNeeded({7, QStringLiteral("Other mode"), {}, QStringLiteral("pvp"), {}});
-    EXPECT_EQ(app->importantMessage().text(), QStringLiteral("Shown"));
-    app->importantMessage().dismiss();
+    app->shell().importantMessage().showIfNeeded({ 5, QStringLiteral("Shown"), {}, QStringLiteral("both"), {} });
+    app->shell().importantMessage().showIfNeeded({ 7, QStringLiteral("Other mode"), {}, QStringLiteral("pvp"), {} });
+    EXPECT_EQ(app->shell().importantMessage().text(), QStringLiteral("Shown"));
+    app->shell().importantMessage().dismiss();
     EXPECT_EQ(prefs->getInt(QStringLiteral("IM_MESSAGE_SEEN_ID_5")), 1);
     EXPECT_FALSE(prefs->hasKey(QStringLiteral("IM_MESSAGE_SEEN_ID_7")));
 }
 
 TEST_F(ShellTest, UpdateDialogButtons)
 {
-    UpdateDialogScript& d = app->updateDialog();
+    UpdateDialogScript& d = app->shell().updateDialog();
     d.ShowDialog(QStringLiteral("1.0.0"), QStringLiteral("1.1.0"), QStringLiteral("Fixes"));
     EXPECT_EQ(d.versionText(), QStringLiteral("You are using version: 1.0.0\nLatest version is: 1.1.0"));
     EXPECT_EQ(d.notesText(), QStringLiteral("Latest Patch Notes:\nFixes"));

@@ -27,8 +27,8 @@ namespace {
 
 } // namespace
 
-ContactAppsScript::ContactAppsScript(HttpClient& http, Scheduler& scheduler, Device& device, FirebaseControl& analytics,
-    const Settings& settings, ContactAppImgHandler& icons, QObject* parent)
+ContactAppsScript::ContactAppsScript(HttpClient& http, Scheduler& scheduler, Device& device,
+    AnalyticsGateway& analytics, const Settings& settings, ContactAppImgHandler& icons, QObject* parent)
     : QObject(parent)
     , m_http(http)
     , m_scheduler(scheduler)
@@ -206,16 +206,6 @@ void ContactAppsScript::setRefresh(bool refreshing, bool failed)
         m_refreshFailed = failed;
         Q_EMIT refreshChanged();
     }
-}
-
-QList<QObject*> ContactAppsScript::cardObjects() const
-{
-    return QList<QObject*>(m_cards.begin(), m_cards.end());
-}
-
-QList<QObject*> ContactAppsScript::buttonObjects() const
-{
-    return QList<QObject*>(m_buttons.begin(), m_buttons.end());
 }
 
 } // namespace lantern

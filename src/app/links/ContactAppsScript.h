@@ -1,9 +1,13 @@
 #pragma once
 
 #include "app/links/Records.h"
+#include "app/links/SocialAppCard.h"
+#include "app/links/SocialButton.h"
 
 #include <QList>
 #include <QObject>
+#include <QQmlListProperty>
+#include <QtQml/qqmlregistration.h>
 #include <qcoro/qcorotask.h>
 #include <vector>
 
@@ -11,13 +15,11 @@ namespace lantern {
 
 class ContactAppImgHandler;
 class Device;
-class FirebaseControl;
+class AnalyticsGateway;
 class HttpClient;
 class Panel;
 class Scheduler;
 class Settings;
-class SocialAppCard;
-class SocialButton;
 
 /// The page of the maker's other apps and contacts. It shows the shipped list at once and asks
 /// the second server for a newer one each time it opens. Apps are ordered by a sorting value
@@ -25,8 +27,10 @@ class SocialButton;
 /// before others) and only those with a store link for this platform get a card.
 class ContactAppsScript : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QList<QObject*> cards READ cardObjects NOTIFY contentChanged)
-    Q_PROPERTY(QList<QObject*> buttons READ buttonObjects NOTIFY contentChanged)
+    QML_ELEMENT
+    QML_UNCREATABLE("The links wiring makes the apps page")
+    Q_PROPERTY(QQmlListProperty<lantern::SocialAppCard> cards READ cardList NOTIFY contentChanged)
+    Q_PROPERTY(QQmlListProperty<lantern::SocialButton> buttons READ buttonList NOTIFY contentChanged)
     Q_PROPERTY(int contactStripWidth READ contactStripWidth NOTIFY sizesChanged)
     Q_PROPERTY(int cardAreaHeight READ cardAreaHeight NOTIFY sizesChanged)
     Q_PROPERTY(int listVersion READ listVersion NOTIFY contentChanged)
@@ -39,7 +43,7 @@ public:
     static constexpr int kCardHeight = 300;
     static constexpr int kFitDelayMs = 1000;
 
-    ContactAppsScript(HttpClient& http, Scheduler& scheduler, Device& device, FirebaseControl& analytics,
+    ContactAppsScript(HttpClient& http, Scheduler& scheduler, Device& device, AnalyticsGateway& analytics,
         const Settings& settings, ContactAppImgHandler& icons, QObject* parent = nullptr);
     ~ContactAppsScript() override;
 
@@ -80,13 +84,22 @@ private:
     void clearContent();
     void fitSizes();
     void setRefresh(bool refreshing, bool failed);
-    [[nodiscard]] QList<QObject*> cardObjects() const;
-    [[nodiscard]] QList<QObject*> buttonObjects() const;
+    /// The cards and buttons for the view, read straight from the vectors.
+    template <class T> QQmlListProperty<T> listOf(std::vector<T*>& items)
+    {
+        return { this, &items,
+            [](QQmlListProperty<T>* list) { return qsizetype(static_cast<std::vector<T*>*>(list->data)->size()); },
+            [](QQmlListProperty<T>* list, qsizetype i) {
+                return static_cast<std::vector<T*>*>(list->data)->at(size_t(i));
+            } };
+    }
+    QQmlListProperty<SocialAppCard> cardList() { return listOf(m_cards); }
+    QQmlListProperty<SocialButton> buttonList() { return listOf(m_buttons); }
 
     HttpClient& m_http;
     Scheduler& m_scheduler;
     Device& m_device;
-    FirebaseControl& m_analytics;
+    AnalyticsGateway& m_analytics;
     const Settings& m_settings;
     ContactAppImgHandler& m_icons;
     Panel* m_panel = nullptr;

@@ -1,17 +1,24 @@
 #include "app/links/RateMeScript.h"
 
+#include "platform/AnalyticsGateway.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/PrefStore.h"
+#include "platform/QmlInstances.h"
 #include "platform/Scheduler.h"
 #include "platform/Settings.h"
 #include "platform/StoreReview.h"
-#include "services/FirebaseControl.h"
 #include "services/ads/AdControllerScript.h"
 
 #include <QPointer>
 
 namespace lantern {
+
+RateMeScript* RateMeScript::create(QQmlEngine* engine, QJSEngine*)
+{
+    return QmlInstances::lookup<RateMeScript>(engine);
+}
+
 namespace {
 
     QString key(const char* name)
@@ -24,7 +31,7 @@ namespace {
 } // namespace
 
 RateMeScript::RateMeScript(PrefStore& prefs, Clock& clock, Scheduler& scheduler, Device& device, StoreReview& review,
-    FirebaseControl& analytics, const Settings& settings, AdControllerScript& ads, QObject* parent)
+    AnalyticsGateway& analytics, const Settings& settings, AdControllerScript& ads, QObject* parent)
     : QObject(parent)
     , m_prefs(prefs)
     , m_clock(clock)
@@ -135,6 +142,41 @@ void RateMeScript::setButtons(bool rate, bool share, bool chat)
         m_shareVisible = share;
         m_chatVisible = chat;
         Q_EMIT buttonsChanged();
+    }
+}
+
+namespace {
+
+    /// Opens and closes `panel` with a question's open state; the panel closed another way (back,
+    /// a tap outside) answers the question with its "no".
+    template <class Question, class Signal, class IsOpen, class Decline>
+    void followWithPanel(Question* question, Signal changed, IsOpen isOpen, Decline decline, Panel* panel)
+    {
+        QObject::connect(question, changed, panel, [=] {
+            if ((question->*isOpen)() && !panel->forward()) {
+                panel->open();
+            } else if (!(question->*isOpen)() && panel->forward()) {
+                panel->close();
+            }
+        });
+        QObject::connect(panel, &Panel::forwardChanged, question, [=] {
+            if (!panel->forward() && (question->*isOpen)()) {
+                (question->*decline)();
+            }
+        });
+    }
+
+} // namespace
+
+void RateMeScript::setDialogPanels(Panel* shareAlert, Panel* review)
+{
+    m_shareAlertPanel = shareAlert;
+    m_reviewPanel = review;
+    followWithPanel(
+        &m_shareAlert, &TwoButtonAlert::changed, &TwoButtonAlert::isOpen, &TwoButtonAlert::dismiss, shareAlert);
+    if (DesktopStoreReview* question = reviewQuestion()) {
+        followWithPanel(question, &DesktopStoreReview::questionOpenChanged, &DesktopStoreReview::questionOpen,
+            &DesktopStoreReview::decline, review);
     }
 }
 

@@ -1,19 +1,24 @@
 #pragma once
 
+#include "app/Panel.h"
 #include "app/links/TwoButtonAlert.h"
+#include "platform/StoreReview.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QJSEngine;
+class QQmlEngine;
 
 namespace lantern {
 
 class AdControllerScript;
 class Clock;
 class Device;
-class FirebaseControl;
+class AnalyticsGateway;
 class PrefStore;
 class Scheduler;
 class Settings;
-class StoreReview;
 
 /// The menu's engagement buttons around the launch counter: the welcome dialog on the very first
 /// start, the store-rating prompt on the target start (or, if that was missed, 10 to 19 days after
@@ -21,10 +26,16 @@ class StoreReview;
 /// start. Sharing the app, once the user agrees, also postpones the next ad.
 class RateMeScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(bool rateVisible READ rateVisible NOTIFY buttonsChanged)
     Q_PROPERTY(bool shareVisible READ shareVisible NOTIFY buttonsChanged)
     Q_PROPERTY(bool chatVisible READ chatVisible NOTIFY buttonsChanged)
-    Q_PROPERTY(QObject* shareAlert READ shareAlertObject CONSTANT)
+    Q_PROPERTY(lantern::TwoButtonAlert* shareAlert READ shareAlertObject CONSTANT)
+    /// The in-app question before the store page, when this platform asks one.
+    Q_PROPERTY(lantern::DesktopStoreReview* reviewQuestion READ reviewQuestion CONSTANT)
+    Q_PROPERTY(lantern::Panel* shareAlertPanel READ shareAlertPanel CONSTANT)
+    Q_PROPERTY(lantern::Panel* reviewPanel READ reviewPanel CONSTANT)
 public:
     static constexpr const char* kLaunchesKey = "RATE_LAUNCHES";
     static constexpr const char* kTargetKey = "RATE_TARGET";
@@ -33,7 +44,16 @@ public:
     static constexpr int kPromptDelayMs = 2000;
 
     RateMeScript(PrefStore& prefs, Clock& clock, Scheduler& scheduler, Device& device, StoreReview& review,
-        FirebaseControl& analytics, const Settings& settings, AdControllerScript& ads, QObject* parent = nullptr);
+        AnalyticsGateway& analytics, const Settings& settings, AdControllerScript& ads, QObject* parent = nullptr);
+
+    /// The app's one, for the views.
+    static RateMeScript* create(QQmlEngine* engine, QJSEngine* js);
+    [[nodiscard]] DesktopStoreReview* reviewQuestion() const { return qobject_cast<DesktopStoreReview*>(&m_review); }
+
+    /// The dialogs of the share alert and of the in-app review question.
+    void setDialogPanels(Panel* shareAlert, Panel* review);
+    [[nodiscard]] Panel* shareAlertPanel() const { return m_shareAlertPanel; }
+    [[nodiscard]] Panel* reviewPanel() const { return m_reviewPanel; }
 
     /// Counts this start and decides what the menu shows (when the main screen starts).
     void start();
@@ -60,17 +80,19 @@ private:
     void showRateDialogDelayed();
     [[nodiscard]] bool inRatingWindow() const;
     void setButtons(bool rate, bool share, bool chat);
-    QObject* shareAlertObject() { return &m_shareAlert; }
+    TwoButtonAlert* shareAlertObject() { return &m_shareAlert; }
 
     PrefStore& m_prefs;
     Clock& m_clock;
     Scheduler& m_scheduler;
     Device& m_device;
     StoreReview& m_review;
-    FirebaseControl& m_analytics;
+    AnalyticsGateway& m_analytics;
     const Settings& m_settings;
     AdControllerScript& m_ads;
     TwoButtonAlert m_shareAlert;
+    Panel* m_shareAlertPanel = nullptr;
+    Panel* m_reviewPanel = nullptr;
     bool m_rateVisible = true;
     bool m_shareVisible = false;
     bool m_chatVisible = false;

@@ -1,12 +1,12 @@
 #include "app/links/SocialAppCard.h"
 
 #include "app/links/ContactAppImgHandler.h"
+#include "platform/AnalyticsGateway.h"
 #include "platform/Device.h"
-#include "services/FirebaseControl.h"
 
 namespace lantern {
 
-SocialAppCard::SocialAppCard(Device& device, FirebaseControl& analytics, QObject* parent)
+SocialAppCard::SocialAppCard(Device& device, AnalyticsGateway& analytics, QObject* parent)
     : QObject(parent)
     , m_device(device)
     , m_analytics(analytics)

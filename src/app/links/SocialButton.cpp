@@ -2,12 +2,12 @@
 
 #include "app/links/ContactAppImgHandler.h"
 #include "data/EternalController.h"
+#include "platform/AnalyticsGateway.h"
 #include "platform/Settings.h"
-#include "services/FirebaseControl.h"
 
 namespace lantern {
 
-SocialButton::SocialButton(Device& device, FirebaseControl& analytics, const Settings& settings, QObject* parent)
+SocialButton::SocialButton(Device& device, AnalyticsGateway& analytics, const Settings& settings, QObject* parent)
     : QObject(parent)
     , m_device(device)
     , m_analytics(analytics)

@@ -4,11 +4,12 @@
 #include "platform/Device.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
 class ContactAppImgHandler;
-class FirebaseControl;
+class AnalyticsGateway;
 class Settings;
 
 /// One contact button of the apps page. A square button by default; an icon wider than high makes
@@ -16,6 +17,8 @@ class Settings;
 /// to the support address.
 class SocialButton : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The apps page makes its contact buttons")
     Q_PROPERTY(QString iconSource READ iconSource NOTIFY iconChanged)
     Q_PROPERTY(QString iconName READ iconName CONSTANT)
     Q_PROPERTY(int width READ width NOTIFY iconChanged)
@@ -24,7 +27,7 @@ public:
     static constexpr int kSize = 200;
     static constexpr const char* kEmail = "email";
 
-    SocialButton(Device& device, FirebaseControl& analytics, const Settings& settings, QObject* parent = nullptr);
+    SocialButton(Device& device, AnalyticsGateway& analytics, const Settings& settings, QObject* parent = nullptr);
 
     void Setup(const SocialContact& contact, ContactAppImgHandler& icons);
     Q_INVOKABLE void Clicked();
@@ -44,7 +47,7 @@ private:
     void iconLoaded(const QImage& picture, const QString& source);
 
     Device& m_device;
-    FirebaseControl& m_analytics;
+    AnalyticsGateway& m_analytics;
     const Settings& m_settings;
     SocialContact m_contact;
     QString m_iconSource;

@@ -2,8 +2,14 @@
 
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
+#include "platform/QmlInstances.h"
 
 namespace lantern {
+
+SupporterTickerScript* SupporterTickerScript::create(QQmlEngine* engine, QJSEngine*)
+{
+    return QmlInstances::lookup<SupporterTickerScript>(engine);
+}
 
 SupporterTickerScript::SupporterTickerScript(PrefStore& prefs, Scheduler& scheduler, QObject* parent)
     : QObject(parent)

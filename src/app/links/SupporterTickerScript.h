@@ -4,6 +4,10 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+class QJSEngine;
+class QQmlEngine;
 
 namespace lantern {
 
@@ -15,6 +19,8 @@ class PrefStore;
 /// One cycling task runs per run; a new list restarts the cycle from its first name.
 class SupporterTickerScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(bool tickerVisible READ tickerVisible NOTIFY visibilityChanged)
     Q_PROPERTY(bool noticeVisible READ noticeVisible NOTIFY visibilityChanged)
     Q_PROPERTY(QString supporterText READ supporterText NOTIFY supporterTextChanged)
@@ -26,6 +32,9 @@ public:
 
     SupporterTickerScript(PrefStore& prefs, Scheduler& scheduler, QObject* parent = nullptr);
     ~SupporterTickerScript() override;
+
+    /// The app's one, for the views.
+    static SupporterTickerScript* create(QQmlEngine* engine, QJSEngine* js);
 
     /// When the main screen starts: the ticker on odd launches, the notice on even ones.
     void start();

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
@@ -10,6 +11,8 @@ namespace lantern {
 /// first). Dismissing it, as the back key does, answers with the second button.
 class TwoButtonAlert : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The rating and sharing buttons own the share alert")
     Q_PROPERTY(bool open READ isOpen NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString message READ message NOTIFY changed)

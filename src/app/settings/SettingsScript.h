@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
@@ -17,11 +18,13 @@ class WindowControl;
 /// at its next start. Also the one place that says how fast the app's frames tick.
 class SettingsScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The settings wiring makes it")
     Q_PROPERTY(bool orientLocked READ orientLocked NOTIFY togglesChanged)
     Q_PROPERTY(bool fullScreen READ fullScreen NOTIFY togglesChanged)
     Q_PROPERTY(bool newsRefresh READ newsRefresh NOTIFY togglesChanged)
     Q_PROPERTY(int targetFrameRate READ targetFrameRate CONSTANT)
-    Q_PROPERTY(Panel* panel READ panel CONSTANT)
+    Q_PROPERTY(lantern::Panel* panel READ panel CONSTANT)
 public:
     static constexpr const char* orientKey = "ORIENT_LOCKED";
     static constexpr const char* fsKey = "FULL_SCREEN";

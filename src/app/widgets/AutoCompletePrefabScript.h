@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
@@ -11,6 +12,8 @@ class AutoCompleteScript;
 /// ("No matches", "Too many results (n)") that does nothing when tapped.
 class AutoCompletePrefabScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A box makes its rows")
     Q_PROPERTY(QString text READ text CONSTANT)
     Q_PROPERTY(bool information READ information CONSTANT)
 public:

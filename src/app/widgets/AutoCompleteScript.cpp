@@ -84,6 +84,7 @@ void AutoCompleteScript::removeRows()
         row->deleteLater();
     }
     m_results.clear();
+    m_resultRows.clear();
     m_resultsArea.children.clear();
 }
 
@@ -92,7 +93,13 @@ void AutoCompleteScript::addRow(const QString& text, bool candidate)
     auto* row = new AutoCompletePrefabScript(this);
     row->init(text, candidate ? this : nullptr);
     m_results.append(row);
+    m_resultRows.append(row);
     m_resultsArea.children.push_back({ kRowHeight, true });
+}
+
+QQmlListProperty<AutoCompletePrefabScript> AutoCompleteScript::resultRows()
+{
+    return { this, &m_resultRows };
 }
 
 void AutoCompleteScript::fit()

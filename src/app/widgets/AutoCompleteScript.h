@@ -1,10 +1,13 @@
 #pragma once
 
+#include "app/widgets/AutoCompletePrefabScript.h"
 #include "app/widgets/SizeHelper.h"
 
 #include <QList>
 #include <QObject>
+#include <QQmlListProperty>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
@@ -16,8 +19,10 @@ class AutoCompleteInterface;
 /// Picking a row puts it into the box and tells the owner which box answered.
 class AutoCompleteScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Its owner makes the box")
     Q_PROPERTY(QString text READ text NOTIFY textChanged)
-    Q_PROPERTY(QList<QObject*> results READ results NOTIFY resultsChanged)
+    Q_PROPERTY(QQmlListProperty<lantern::AutoCompletePrefabScript> results READ resultRows NOTIFY resultsChanged)
     Q_PROPERTY(double resultsHeight READ resultsHeight NOTIFY resultsChanged)
 public:
     static constexpr int kMaxResults = 10;
@@ -35,6 +40,8 @@ public:
 
     [[nodiscard]] QString text() const { return m_text; }
     [[nodiscard]] QList<QObject*> results() const { return m_results; }
+    [[nodiscard]] QQmlListProperty<AutoCompletePrefabScript> resultRows();
+    [[nodiscard]] int resultCount() const { return int(m_results.size()); }
     [[nodiscard]] double resultsHeight() const { return m_resultsArea.height; }
     /// The texts of the result rows, in order.
     [[nodiscard]] QStringList resultTexts() const;
@@ -53,6 +60,7 @@ private:
     QString m_acId;
     QString m_text;
     QList<QObject*> m_results;
+    QList<AutoCompletePrefabScript*> m_resultRows;
     ContentBox m_resultsArea { kLayout, {}, 0, 0 };
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/Device.h"
 #include "platform/Log.h"
+#include "platform/QmlInstances.h"
 
 namespace lantern {
 
@@ -15,6 +16,11 @@ void ClickToast::Click(const QString& message)
 {
     Log::debug(QStringLiteral("widgets"), QStringLiteral("Click Toast: ") + message);
     m_device.toast(message);
+}
+
+ClickToast* ClickToast::create(QQmlEngine* engine, QJSEngine*)
+{
+    return QmlInstances::lookup<ClickToast>(engine);
 }
 
 } // namespace lantern

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QJSEngine;
+class QQmlEngine;
 
 namespace lantern {
 
@@ -9,7 +13,12 @@ class Device;
 /// A tap that answers with a short toast message.
 class ClickToast : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
 public:
+    /// The app's one, for the views.
+    static ClickToast* create(QQmlEngine* engine, QJSEngine* js);
+
     explicit ClickToast(Device& device, QObject* parent = nullptr);
 
     Q_INVOKABLE void Click(const QString& message);

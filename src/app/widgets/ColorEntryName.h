@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Records.h"
+#include "app/widgets/Records.h"
 
 #include <QString>
 

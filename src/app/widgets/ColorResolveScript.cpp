@@ -1,6 +1,7 @@
 #include "app/widgets/ColorResolveScript.h"
 
 #include "platform/Log.h"
+#include "platform/QmlInstances.h"
 
 #include <QHash>
 #include <array>
@@ -13,21 +14,6 @@ namespace {
     // The lower-case keys of rarities 0..5 and their display names.
     constexpr std::array<const char*, 6> kRarityKeys = { "common", "uncommon", "rare", "epic", "legendary", "mythic" };
     constexpr std::array<const char*, 6> kRarityNames = { "Common", "Uncommon", "Rare", "Epic", "Legendary", "Mythic" };
-
-    // One table per process: every caller sees the set last handed over.
-    struct ColorTable {
-        QColor fallback { QString::fromLatin1(ColorResolveScript::kFallbackColor) };
-        ColorEntry fallbackData;
-        bool fallbackDataSet = false;
-        QHash<QString, QColor> rarityColors;
-        QHash<QString, ColorEntry> rarityColorData;
-    };
-
-    ColorTable& table()
-    {
-        static ColorTable t;
-        return t;
-    }
 
     int hexByte(const QString& text, int at, bool* ok)
     {
@@ -67,10 +53,9 @@ std::optional<QColor> ColorResolveScript::parseHtmlColor(const QString& text)
 
 void ColorResolveScript::SetColorData(const std::vector<ColorEntry>& list)
 {
-    ColorTable& t = table();
-    if (!t.fallbackDataSet && !list.empty()) {
-        t.fallbackData = list.front();
-        t.fallbackDataSet = true;
+    if (!m_fallbackDataSet && !list.empty()) {
+        m_fallbackData = list.front();
+        m_fallbackDataSet = true;
     }
     QHash<QString, QColor> colors;
     QHash<QString, ColorEntry> data;
@@ -78,41 +63,39 @@ void ColorResolveScript::SetColorData(const std::vector<ColorEntry>& list)
         colors.insert(entry.rarity, parseHtmlColor(entry.color).value_or(QColor(0, 0, 0, 0)));
         data.insert(entry.rarity, entry);
     }
-    t.rarityColors = std::move(colors);
-    t.rarityColorData = std::move(data);
+    m_rarityColors = std::move(colors);
+    m_rarityColorData = std::move(data);
 }
 
-QColor ColorResolveScript::getColorForRarity(const QString& name)
+QColor ColorResolveScript::getColorForRarity(const QString& name) const
 {
-    const ColorTable& t = table();
-    const auto it = t.rarityColors.constFind(name.toLower());
-    if (it == t.rarityColors.cend()) {
+    const auto it = m_rarityColors.constFind(name.toLower());
+    if (it == m_rarityColors.cend()) {
         Log::debug(kCategory, QStringLiteral("Failed to Resolve Color: ") + name);
-        return t.fallback;
+        return m_fallback;
     }
     return *it;
 }
 
-QColor ColorResolveScript::getColorForRarity(int n)
+QColor ColorResolveScript::getColorForRarity(int n) const
 {
     if (n < 0 || n >= int(kRarityKeys.size())) {
-        return table().fallback;
+        return m_fallback;
     }
     return getColorForRarity(QString::fromLatin1(kRarityKeys[size_t(n)]));
 }
 
-QColor ColorResolveScript::getGalleryColorForRarity(const QString& name)
+QColor ColorResolveScript::getGalleryColorForRarity(const QString& name) const
 {
     return getColorForRarity(name);
 }
 
-ColorEntry ColorResolveScript::getColorDataForRarity(const QString& name)
+ColorEntry ColorResolveScript::getColorDataForRarity(const QString& name) const
 {
-    const ColorTable& t = table();
-    const auto it = t.rarityColorData.constFind(name.toLower());
-    if (it == t.rarityColorData.cend()) {
+    const auto it = m_rarityColorData.constFind(name.toLower());
+    if (it == m_rarityColorData.cend()) {
         Log::debug(kCategory, QStringLiteral("Failed to Resolve Color: ") + name);
-        return t.fallbackData;
+        return m_fallbackData;
     }
     return *it;
 }
@@ -137,9 +120,9 @@ QString ColorResolveScript::getRarityForRarityInt(int n)
     return QString::fromLatin1(kRarityNames[size_t(n)]);
 }
 
-void ColorResolveScript::resetForTests()
+ColorResolveScript* ColorResolveScript::create(QQmlEngine* engine, QJSEngine*)
 {
-    table() = ColorTable {};
+    return QmlInstances::lookup<ColorResolveScript>(engine);
 }
 
 } // namespace lantern

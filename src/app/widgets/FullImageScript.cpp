@@ -2,15 +2,15 @@
 
 #include "app/Panel.h"
 #include "app/widgets/ZoomableScrollViewScript.h"
+#include "platform/AnalyticsGateway.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
-#include "services/FirebaseControl.h"
 
 #include <QUrl>
 
 namespace lantern {
 
-FullImageScript::FullImageScript(Device& device, FirebaseControl& analytics, const Settings& settings,
+FullImageScript::FullImageScript(Device& device, AnalyticsGateway& analytics, const Settings& settings,
     Pictures pictures, Panel* tweener, QObject* parent)
     : QObject(parent)
     , m_device(device)
@@ -94,11 +94,6 @@ void FullImageScript::SpriteLoaded(const QImage& sprite, double width, double he
 void FullImageScript::setZoom(ZoomableScrollViewScript* zoom)
 {
     m_zoom = zoom;
-}
-
-QObject* FullImageScript::zoomObject() const
-{
-    return m_zoom.data();
 }
 
 QString FullImageScript::shareUrl() const

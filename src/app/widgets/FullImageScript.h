@@ -1,17 +1,19 @@
 #pragma once
 
 #include "app/Panel.h"
+#include "app/widgets/ZoomableScrollViewScript.h"
 #include "images/ImageCacheRequester.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 
 namespace lantern {
 
 class Device;
-class FirebaseControl;
+class AnalyticsGateway;
 
 class Settings;
 class ZoomableScrollViewScript;
@@ -21,6 +23,8 @@ class ZoomableScrollViewScript;
 /// the guide page for it where the system allows sharing.
 class FullImageScript : public QObject, public ImageCacheRequester {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The widgets make the picture viewer")
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString infoText READ infoText NOTIFY changed)
     Q_PROPERTY(bool infoVisible READ infoVisible NOTIFY changed)
@@ -28,8 +32,8 @@ class FullImageScript : public QObject, public ImageCacheRequester {
     Q_PROPERTY(double imageWidth READ imageWidth NOTIFY changed)
     Q_PROPERTY(double imageHeight READ imageHeight NOTIFY changed)
     Q_PROPERTY(bool shareVisible READ shareVisible NOTIFY changed)
-    Q_PROPERTY(Panel* panel READ panel CONSTANT)
-    Q_PROPERTY(QObject* zoom READ zoomObject CONSTANT)
+    Q_PROPERTY(lantern::Panel* panel READ panel CONSTANT)
+    Q_PROPERTY(lantern::ZoomableScrollViewScript* zoom READ zoom CONSTANT)
 public:
     static constexpr const char* kDownloading = "Attempting to download image...";
     static constexpr const char* kFailed = "Failed to download image, make sure you have an active internet "
@@ -49,7 +53,7 @@ public:
         std::function<void(const QString& source)> release;
     };
 
-    FullImageScript(Device& device, FirebaseControl& analytics, const Settings& settings, Pictures pictures,
+    FullImageScript(Device& device, AnalyticsGateway& analytics, const Settings& settings, Pictures pictures,
         Panel* tweener, QObject* parent = nullptr);
     ~FullImageScript() override;
 
@@ -77,6 +81,7 @@ public:
     [[nodiscard]] QString urlLoading() const { return m_urlLoading; }
     /// The zoom of the picture's scroll view; it starts over for every picture.
     void setZoom(ZoomableScrollViewScript* zoom);
+    [[nodiscard]] ZoomableScrollViewScript* zoom() const { return m_zoom; }
     bool enlarge = true;
 
 Q_SIGNALS:
@@ -84,10 +89,9 @@ Q_SIGNALS:
 
 private:
     void setPicture(const QString& source, double width, double height);
-    [[nodiscard]] QObject* zoomObject() const;
 
     Device& m_device;
-    FirebaseControl& m_analytics;
+    AnalyticsGateway& m_analytics;
     const Settings& m_settings;
     Pictures m_pictures;
     QPointer<Panel> m_tweener;

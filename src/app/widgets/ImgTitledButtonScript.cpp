@@ -50,11 +50,11 @@ QString ImgTitledButtonScript::imageUrl(const QString& img)
     return QStringLiteral("qrc:/") + path;
 }
 
-void ImgTitledButtonScript::init(const Resource& resource)
+void ImgTitledButtonScript::init(const Resource& resource, const ColorResolveScript& colors)
 {
     m_resource = resource;
     m_image = imageUrl(resource.img);
-    m_frameColor = ColorResolveScript::getColorForRarity(resource.rarity);
+    m_frameColor = colors.getColorForRarity(resource.rarity);
 }
 
 QString ImgTitledButtonScript::infoText(const Resource& resource)

@@ -5,6 +5,7 @@
 #include <QAbstractListModel>
 #include <QHash>
 #include <QRectF>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -18,11 +19,13 @@ namespace lantern {
 /// always lives in view r modulo the number of views.
 ///
 /// The view layer is a Flickable over the content (`contentWidth` × `contentHeight`) with one
-/// delegate per row view of this model (roles "view", "rowY", "rowIndex"); it reports its height
+/// delegate per row view of this model (roles "view", "rowY", "rowIndex", "rowHeight"); it reports its height
 /// as `maskHeight` and calls `ReorderItemsByPos` with its normalized scroll position when it
 /// scrolls. Positions are layout units from the content's top edge, downwards.
 class ListManager : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Its owner makes the list")
     Q_PROPERTY(double contentHeight READ contentHeight NOTIFY layoutChanged)
     Q_PROPERTY(double contentWidth READ contentWidth NOTIFY layoutChanged)
     Q_PROPERTY(double prefabHeight READ prefabHeight NOTIFY layoutChanged)
@@ -32,7 +35,7 @@ class ListManager : public QAbstractListModel {
 public:
     /// Makes one row view; the manager owns it (as its Qt parent).
     using PrefabFactory = std::function<QObject*(QObject* parent)>;
-    enum Role { ViewRole = Qt::UserRole + 1, RowYRole, RowIndexRole };
+    enum Role { ViewRole = Qt::UserRole + 1, RowYRole, RowIndexRole, RowHeightRole };
 
     explicit ListManager(QObject* parent = nullptr);
     ~ListManager() override;
@@ -67,7 +70,7 @@ public:
     [[nodiscard]] int firstVisibleRow() const { return m_firstVisible; }
     /// The view that held the first materialised row at the last re-layout.
     [[nodiscard]] int lastIndexUsed() const { return m_lastIndexUsed; }
-    [[nodiscard]] QObject* viewAt(int slot) const { return m_listItems.at(size_t(slot)); }
+    [[nodiscard]] Q_INVOKABLE QObject* viewAt(int slot) const { return m_listItems.at(size_t(slot)); }
     /// The row the view in `slot` stands for, and the frame it is placed at.
     [[nodiscard]] int rowOfView(int slot) const { return m_listIdMap.at(size_t(slot)); }
     [[nodiscard]] QRectF frameOfView(int slot) const { return m_listItemRect.at(size_t(slot)); }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointF>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 namespace lantern {
@@ -10,6 +11,8 @@ namespace lantern {
 /// scale factor follows the change of the fingers' distance, kept between 1 and 3.
 class PinchZoom : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Its owner makes the zoom")
     Q_PROPERTY(double scaleFactor READ scaleFactor NOTIFY scaleFactorChanged)
 public:
     static constexpr double kMinScale = 1;

@@ -1,5 +1,6 @@
 #include "app/widgets/ShowFPS.h"
 
+#include "platform/QmlInstances.h"
 #include "platform/Scheduler.h"
 
 #include <cmath>
@@ -23,6 +24,11 @@ void ShowFPS::update(double dtSeconds)
         m_fpsText = text;
         Q_EMIT fpsTextChanged();
     }
+}
+
+ShowFPS* ShowFPS::create(QQmlEngine* engine, QJSEngine*)
+{
+    return QmlInstances::lookup<ShowFPS>(engine);
 }
 
 } // namespace lantern

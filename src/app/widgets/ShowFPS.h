@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QJSEngine;
+class QQmlEngine;
 
 namespace lantern {
 
@@ -9,8 +13,13 @@ class Scheduler;
 /// The frame-rate label: a smoothed frame time, shown as whole frames per second.
 class ShowFPS : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Fps)
+    QML_SINGLETON
     Q_PROPERTY(QString fpsText READ fpsText NOTIFY fpsTextChanged)
 public:
+    /// The app's one, for the views.
+    static ShowFPS* create(QQmlEngine* engine, QJSEngine* js);
+
     explicit ShowFPS(Scheduler& scheduler, QObject* parent = nullptr);
 
     /// One frame of `dtSeconds` passed.

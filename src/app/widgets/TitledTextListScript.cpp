@@ -12,12 +12,13 @@ namespace {
 
 } // namespace
 
-TitledTextListScript::TitledTextListScript(
-    Panel* tweener, TitledTextViewControl* viewControl, DialogPanelScript* infoDialog, QObject* parent)
+TitledTextListScript::TitledTextListScript(Panel* tweener, TitledTextViewControl* viewControl,
+    DialogPanelScript* infoDialog, const ColorResolveScript& colors, QObject* parent)
     : QObject(parent)
     , m_tweener(tweener)
     , m_viewControl(viewControl)
     , m_infoDialog(infoDialog)
+    , m_colors(colors)
 {
     m_content.layout = kLayout;
     fitContent();
@@ -42,7 +43,7 @@ void TitledTextListScript::build()
         clearContent();
         for (const Resource& resource : m_resources) {
             auto* row = new ImgTitledButtonScript(m_infoDialog);
-            row->init(resource);
+            row->init(resource, m_colors);
             addRow(row, kPictureRowHeight);
         }
         fitContent();
@@ -140,6 +141,8 @@ void TitledTextListScript::clearContent()
         row->deleteLater();
     }
     m_rows.clear();
+    m_textRows.clear();
+    m_resourceRows.clear();
     m_content.children.clear();
 }
 
@@ -147,7 +150,22 @@ void TitledTextListScript::addRow(QObject* row, double height)
 {
     row->setParent(this);
     m_rows.append(row);
+    if (auto* text = qobject_cast<TitledButtonScript*>(row)) {
+        m_textRows.append(text);
+    } else if (auto* picture = qobject_cast<ImgTitledButtonScript*>(row)) {
+        m_resourceRows.append(picture);
+    }
     m_content.children.push_back({ height, true });
+}
+
+QQmlListProperty<TitledButtonScript> TitledTextListScript::textRows()
+{
+    return { this, &m_textRows };
+}
+
+QQmlListProperty<ImgTitledButtonScript> TitledTextListScript::resourceRows()
+{
+    return { this, &m_resourceRows };
 }
 
 void TitledTextListScript::fitContent()

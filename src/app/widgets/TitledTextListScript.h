@@ -2,17 +2,24 @@
 
 #include "app/DialogPanelScript.h"
 #include "app/Panel.h"
-#include "app/Records.h"
+#include "app/widgets/ImgTitledButtonScript.h"
+#include "app/widgets/Records.h"
 #include "app/widgets/SizeHelper.h"
+#include "app/widgets/TitledButtonScript.h"
 #include "app/widgets/TitledTextViewControl.h"
+#include "data/Records.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QQmlListProperty>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 namespace lantern {
+
+class ColorResolveScript;
 
 /// A list of titled texts (the information, tips and monster lists) or of resources with
 /// pictures. It builds its rows the first time it opens, from the resources when it has them,
@@ -21,23 +28,30 @@ namespace lantern {
 /// dialog (resources).
 class TitledTextListScript : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QList<QObject*> rows READ rows NOTIFY rowsChanged)
+    QML_ELEMENT
+    QML_UNCREATABLE("The widgets make the lists")
+    /// The rows of a text list; none while the list shows resources.
+    Q_PROPERTY(QQmlListProperty<lantern::TitledButtonScript> textRows READ textRows NOTIFY rowsChanged)
+    /// The rows of the resources list.
+    Q_PROPERTY(QQmlListProperty<lantern::ImgTitledButtonScript> resourceRows READ resourceRows NOTIFY rowsChanged)
+    Q_PROPERTY(int rowCount READ rowCount NOTIFY rowsChanged)
     Q_PROPERTY(double contentHeight READ contentHeight NOTIFY rowsChanged)
     Q_PROPERTY(double rowHeight READ rowHeight CONSTANT)
     Q_PROPERTY(bool pictureRows READ pictureRows NOTIFY rowsChanged)
     Q_PROPERTY(QStringList languages READ languages NOTIFY languagesChanged)
     Q_PROPERTY(QString language READ language NOTIFY languagesChanged)
-    Q_PROPERTY(TitledTextViewControl* viewControl READ viewControl CONSTANT)
-    Q_PROPERTY(Panel* panel READ panel CONSTANT)
+    Q_PROPERTY(lantern::TitledTextViewControl* viewControl READ viewControl CONSTANT)
+    Q_PROPERTY(lantern::Panel* panel READ panel CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
 public:
     /// Layout of the rows in layout units.
-    static constexpr double kTextRowHeight = 150;
-    static constexpr double kPictureRowHeight = 220;
+    static constexpr double kTextRowHeight = TitledButtonScript::kRowHeight;
+    static constexpr double kPictureRowHeight = ImgTitledButtonScript::kRowHeight;
     static constexpr VerticalLayout kLayout { 24, 24, 16 };
 
-    TitledTextListScript(
-        Panel* tweener, TitledTextViewControl* viewControl, DialogPanelScript* infoDialog, QObject* parent = nullptr);
+    /// `colors` frames the resource rows in their rarity's colour.
+    TitledTextListScript(Panel* tweener, TitledTextViewControl* viewControl, DialogPanelScript* infoDialog,
+        const ColorResolveScript& colors, QObject* parent = nullptr);
     ~TitledTextListScript() override;
 
     /// The list's menu entry: builds the rows the first time, then opens the panel.
@@ -60,6 +74,9 @@ public:
     void clearContent();
 
     [[nodiscard]] QList<QObject*> rows() const { return m_rows; }
+    [[nodiscard]] QQmlListProperty<TitledButtonScript> textRows();
+    [[nodiscard]] QQmlListProperty<ImgTitledButtonScript> resourceRows();
+    [[nodiscard]] int rowCount() const { return int(m_rows.size()); }
     [[nodiscard]] double contentHeight() const { return m_content.height; }
     [[nodiscard]] double rowHeight() const { return pictureRows() ? kPictureRowHeight : kTextRowHeight; }
     [[nodiscard]] bool pictureRows() const { return !m_resources.empty(); }
@@ -87,6 +104,7 @@ private:
     QPointer<Panel> m_tweener;
     QPointer<TitledTextViewControl> m_viewControl;
     QPointer<DialogPanelScript> m_infoDialog;
+    const ColorResolveScript& m_colors;
     std::vector<TitledText> m_texts;
     LangTexts m_langTexts;
     std::vector<Resource> m_resources;
@@ -94,6 +112,8 @@ private:
     QStringList m_languages;
     QString m_language;
     QList<QObject*> m_rows;
+    QList<TitledButtonScript*> m_textRows;
+    QList<ImgTitledButtonScript*> m_resourceRows;
     QString m_title;
     ContentBox m_content;
 };

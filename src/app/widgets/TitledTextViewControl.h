@@ -1,10 +1,11 @@
 #pragma once
 
 #include "app/Panel.h"
-#include "app/Records.h"
+#include "data/Records.h"
 
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 namespace lantern {
@@ -14,6 +15,8 @@ namespace lantern {
 /// replaces the redraw, `updateCurrent`, to show more than the title and body.
 class TitledTextViewControl : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The widgets make the detail pages")
     Q_PROPERTY(QString title READ title NOTIFY currentChanged)
     Q_PROPERTY(QString text READ text NOTIFY currentChanged)
     Q_PROPERTY(QString prevTitle READ prevTitle NOTIFY currentChanged)
@@ -22,7 +25,7 @@ class TitledTextViewControl : public QObject {
     Q_PROPERTY(bool nextVisible READ nextVisible NOTIFY currentChanged)
     Q_PROPERTY(double contentHeight READ contentHeight NOTIFY currentChanged)
     Q_PROPERTY(int index READ index NOTIFY currentChanged)
-    Q_PROPERTY(Panel* panel READ panel CONSTANT)
+    Q_PROPERTY(lantern::Panel* panel READ panel CONSTANT)
 public:
     /// A body of up to 449 characters fits the base height; every further 450 add one more.
     static constexpr int kCharsPerStep = 450;

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointF>
 #include <QSizeF>
+#include <QtQml/qqmlregistration.h>
 
 namespace lantern {
 
@@ -14,6 +15,8 @@ class Scheduler;
 /// (0, 0) at the content's top-left corner.
 class ZoomableScrollViewScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Its owner makes the zoom")
     Q_PROPERTY(double scale READ scale NOTIFY scaleChanged)
     Q_PROPERTY(QPointF scrollPos READ scrollPos NOTIFY scrollPosChanged)
     Q_PROPERTY(bool animating READ animating NOTIFY scaleChanged)

@@ -2,12 +2,16 @@
 
 #include "pve/missions/MissionFilter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace lantern {
 
 /// The filter panel of the mini-boss alert list: four zones, item rewards, rarities, re-perk and
 /// perk-up. Legendary and V-Bucks rewards are always shown.
-class AlertFiltersScript : public MissionFilter {
+class AlertFiltersScript : public lantern::MissionFilter {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The mission controller holds its filters")
 public:
     explicit AlertFiltersScript(PrefStore& prefs, QObject* parent = nullptr);
 

@@ -24,6 +24,21 @@ void FilterToggleModel::toggle(int row, bool on)
     m_rows[size_t(row)].handler(on);
 }
 
+bool FilterToggleModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != CheckedRole || !index.isValid() || index.row() >= int(m_rows.size())
+        || !m_rows[size_t(index.row())].handler) {
+        return false;
+    }
+    toggle(index.row(), value.toBool());
+    return true;
+}
+
+Qt::ItemFlags FilterToggleModel::flags(const QModelIndex& index) const
+{
+    return QAbstractListModel::flags(index) | Qt::ItemIsEditable;
+}
+
 void FilterToggleModel::setChecked(const QString& key, bool on)
 {
     for (size_t i = 0; i < m_rows.size(); ++i) {

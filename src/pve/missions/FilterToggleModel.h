@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <vector>
 
@@ -11,6 +12,8 @@ namespace lantern {
 /// here, so the widget and the stored value change together.
 class FilterToggleModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A filter holds its toggles")
 public:
     enum Role { LabelRole = Qt::UserRole + 1, KeyRole, CheckedRole, IsCaptionRole };
 
@@ -33,6 +36,10 @@ public:
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+    /// A view that sets a toggle's "checked" switches it (as `toggle` does); the stored state
+    /// then comes back through `setChecked`.
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    [[nodiscard]] Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
     struct Row {

@@ -2,13 +2,17 @@
 
 #include "pve/missions/MissionFilter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace lantern {
 
 /// The filter panel of the group-mission list: four zones, the items of the mission's own
 /// rewards, the items of its alert rewards, two rarity toggles shared by both, re-perk and
 /// perk-up. Zones outside the four main ones are always shown.
-class GroupMissionFiltersScript : public MissionFilter {
+class GroupMissionFiltersScript : public lantern::MissionFilter {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The mission controller holds its filters")
 public:
     explicit GroupMissionFiltersScript(PrefStore& prefs, QObject* parent = nullptr);
 

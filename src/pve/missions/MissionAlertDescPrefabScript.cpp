@@ -13,16 +13,16 @@ void MissionAlertDescPrefabScript::init(const MissionData& alert, bool isGroup)
 
     // Each later match overrides the earlier: the best rarity named wins.
     if (rewards.contains(QLatin1String("Rare"))) {
-        m_card.tint = tintFor(QStringLiteral("Rare"));
+        setRarity(QStringLiteral("Rare"));
     }
     if (rewards.contains(QLatin1String("Epic"))) {
-        m_card.tint = tintFor(QStringLiteral("Epic"));
+        setRarity(QStringLiteral("Epic"));
     }
     if (rewards.contains(QLatin1String("Legendary")) || rewards.contains(QLatin1String("vBucks"))) {
-        m_card.tint = tintFor(QStringLiteral("Legendary"));
+        setRarity(QStringLiteral("Legendary"));
     }
     if (rewards.contains(QLatin1String("Mythic"))) {
-        m_card.tint = tintFor(QStringLiteral("Mythic"));
+        setRarity(QStringLiteral("Mythic"));
     }
 }
 

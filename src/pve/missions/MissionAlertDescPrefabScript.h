@@ -9,6 +9,8 @@ namespace lantern {
 /// alert rewards.
 class MissionAlertDescPrefabScript : public MissionCardScript {
 public:
+    using MissionCardScript::MissionCardScript;
+
     /// Fills the card from `alert`; a group card shows the mission's own rewards, any other card
     /// its alert rewards.
     void init(const MissionData& alert, bool isGroup);

@@ -34,6 +34,27 @@ QString MissionCardScript::filterReward(const QString& rewards)
     return text.trimmed();
 }
 
+QString MissionCardScript::keepItemsWhole(const QString& rewards)
+{
+    static const QRegularExpression itemEnd(QStringLiteral("(\\bx\\s+\\d+|\\(x\\d+\\))\\s+"));
+    QString out;
+    qsizetype last = 0;
+    auto it = itemEnd.globalMatch(rewards);
+    const auto whole = [](QString part) { return part.replace(QLatin1Char(' '), QChar(0x00A0)); };
+    while (it.hasNext()) {
+        const auto match = it.next();
+        out += whole(rewards.mid(last, match.capturedEnd(1) - last)) + QLatin1Char(' ');
+        last = match.capturedEnd();
+    }
+    return out + whole(rewards.mid(last));
+}
+
+void MissionCardScript::setRarity(const QString& rarity)
+{
+    m_card.tint = tintFor(rarity);
+    m_card.rarity = rarity;
+}
+
 QString MissionCardScript::acronymFor(const QString& missionType)
 {
     QString type = missionType;
@@ -61,9 +82,15 @@ QString MissionCardScript::abbreviateRarities(const QString& text)
     return out;
 }
 
-QColor MissionCardScript::tintFor(const QString& rarity)
+MissionCardScript::MissionCardScript(const SpriteResolver& sprites, const ColorResolveScript& colors)
+    : m_sprites(sprites)
+    , m_colors(colors)
 {
-    QColor colour = ColorResolveScript::getColorForRarity(rarity);
+}
+
+QColor MissionCardScript::tintFor(const QString& rarity) const
+{
+    QColor colour = m_colors.getColorForRarity(rarity);
     colour.setAlphaF(kTintAlpha);
     return colour;
 }
@@ -77,8 +104,8 @@ void MissionCardScript::setPowerLevel(int powerLevel)
 
 void MissionCardScript::setMission(const QString& missionType)
 {
-    if (SpriteResolver::hasMissionIcon(missionType)) {
-        m_card.missionIcon = SpriteResolver::ResolveMission(missionType);
+    if (m_sprites.hasMissionIcon(missionType)) {
+        m_card.missionIcon = m_sprites.ResolveMission(missionType);
         m_card.acronym.clear();
     } else {
         m_card.missionIcon.clear();

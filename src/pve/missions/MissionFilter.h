@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 namespace lantern {
@@ -37,8 +38,10 @@ struct ZoneKeys {
 /// ordered reward tests in which the first matching row decides, and the collapsible panel.
 class MissionFilter : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The mission controller holds its filters")
     Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(FilterToggleModel* toggles READ toggles CONSTANT)
+    Q_PROPERTY(lantern::FilterToggleModel* toggles READ toggles CONSTANT)
     Q_PROPERTY(bool expanded READ expanded NOTIFY expandedChanged)
     Q_PROPERTY(bool showExpandIcon READ showExpandIcon NOTIFY expandedChanged)
     Q_PROPERTY(bool showCollapseIcon READ showCollapseIcon NOTIFY expandedChanged)

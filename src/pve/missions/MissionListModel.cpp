@@ -1,5 +1,7 @@
 #include "pve/missions/MissionListModel.h"
 
+#include "pve/missions/MissionCardScript.h"
+
 #include <algorithm>
 
 namespace lantern {
@@ -65,6 +67,12 @@ QVariant MissionListModel::data(const QModelIndex& index, int role) const
         return card.tint.has_value();
     case TintRole:
         return card.tint.value_or(QColor(Qt::transparent));
+    case RarityRole:
+        return card.rarity;
+    case RewardsShownRole:
+        return MissionCardScript::keepItemsWhole(card.rewards);
+    case AlertRewardsShownRole:
+        return MissionCardScript::keepItemsWhole(card.alertRewards);
     default:
         return {};
     }
@@ -84,6 +92,9 @@ QHash<int, QByteArray> MissionListModel::roleNames() const
         { MissionIconRole, "missionIcon" },
         { TintedRole, "tinted" },
         { TintRole, "tint" },
+        { RarityRole, "rarity" },
+        { RewardsShownRole, "rewardsShown" },
+        { AlertRewardsShownRole, "alertRewardsShown" },
     };
 }
 

@@ -3,6 +3,7 @@
 #include "pve/missions/MissionCard.h"
 
 #include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 namespace lantern {
@@ -26,6 +27,8 @@ struct MissionRow {
 /// them: each zone's header row followed by its cards.
 class MissionListModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The mission controller holds its lists")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(int cardCount READ cardCount NOTIFY countChanged)
 public:
@@ -41,6 +44,9 @@ public:
         MissionIconRole,
         TintedRole,
         TintRole,
+        RarityRole,
+        RewardsShownRole,
+        AlertRewardsShownRole,
     };
 
     using QAbstractListModel::QAbstractListModel;

@@ -44,19 +44,19 @@ void MissionMegaAlertDescPrefabScript::init(const MissionData& alert)
     // On the texts as abbreviated; each later match overrides the earlier.
     if (eitherContains(missionRewards, alertRewards, QLatin1String("Rare"))
         || eitherContains(missionRewards, alertRewards, QLatin1String("(R)"))) {
-        m_card.tint = tintFor(QStringLiteral("Rare"));
+        setRarity(QStringLiteral("Rare"));
     }
     if (eitherContains(missionRewards, alertRewards, QLatin1String("Epic"))
         || eitherContains(missionRewards, alertRewards, QLatin1String("(E)"))) {
-        m_card.tint = tintFor(QStringLiteral("Epic"));
+        setRarity(QStringLiteral("Epic"));
     }
     if (missionRewards.contains(QLatin1String("Legendary")) || alertRewards.contains(QLatin1String("vBucks"))
         || missionRewards.contains(QLatin1String("(L)")) || alertRewards.contains(QLatin1String("Legendary"))
         || alertRewards.contains(QLatin1String("(L)"))) {
-        m_card.tint = tintFor(QStringLiteral("Legendary"));
+        setRarity(QStringLiteral("Legendary"));
     }
     if (alertRewards.contains(QLatin1String("Mythic"))) {
-        m_card.tint = tintFor(QStringLiteral("Mythic"));
+        setRarity(QStringLiteral("Mythic"));
     }
 }
 

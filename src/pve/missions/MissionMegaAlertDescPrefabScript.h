@@ -9,6 +9,8 @@ namespace lantern {
 /// one line and the alert rewards on the other, each with its icon.
 class MissionMegaAlertDescPrefabScript : public MissionCardScript {
 public:
+    using MissionCardScript::MissionCardScript;
+
     /// Texts longer than this have their rarities abbreviated.
     static constexpr int kAbbreviateAbove = 20;
 

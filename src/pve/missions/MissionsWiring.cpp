@@ -1,8 +1,10 @@
 #include "pve/missions/MissionsWiring.h"
 
-#include "app/App.h"
 #include "app/MainMenuScript.h"
 #include "app/Panel.h"
+#include "app/PanelRegistry.h"
+#include "app/Shell.h"
+#include "app/widgets/CoreContext.h"
 #include "pve/missions/MissionCardScript.h"
 #include "pve/missions/QELController.h"
 
@@ -10,17 +12,19 @@
 
 namespace lantern {
 
-void wireMissions(App& app)
+MissionsWired wireMissions(const CoreContext& core)
 {
-    auto* c = app.keep(std::make_unique<QELController>(app));
-    Panel* panel = app.addPanel(QStringLiteral("missions"), QStringLiteral("MissionsPanel"),
-        QUrl(QStringLiteral("qrc:/Lantern/qml/pve/missions/MissionsPanel.qml")), c, [c] { c->refreshAndOpen(); });
+    Shell& shell = core.shell;
+    auto* c = &core.keep(std::make_unique<QELController>(core.services, shell.infoDialog(), core.sprites, core.colors));
+    Panel* panel = shell.addPanel(QStringLiteral("missions"), QStringLiteral("MissionsPanel"),
+        PanelRegistry::view(QStringLiteral("Lantern.Missions"), QStringLiteral("MissionsPanel")), c,
+        [c] { c->refreshAndOpen(); });
     c->setPanel(panel);
-    app.expose(QStringLiteral("missions"), c);
-    app.mainMenu().pveEntries()->add({ QStringLiteral("missions"), QStringLiteral("Mission Alerts"),
+    shell.mainMenu().pveEntries()->add({ QStringLiteral("missions"), QStringLiteral("Mission Alerts"),
         QStringLiteral("Alerts, storms and group missions"),
         MissionCardScript::shippedSource(QStringLiteral("Images/Shared/StormShard")), [c] { c->refreshAndOpen(); } });
-    app.onMainScreenStart([c] { c->start(); });
+    shell.onMainScreenStart([c] { c->start(); });
+    return { *c };
 }
 
 } // namespace lantern

@@ -2,9 +2,17 @@
 
 namespace lantern {
 
-class App;
+class QELController;
+struct CoreContext;
 
-/// Creates the mission controller, registers the mission panel and its PvE menu entry.
-void wireMissions(App& app);
+/// What the mission alerts offer the features wired after them.
+struct MissionsWired {
+    QELController& controller;
+};
+
+/// Wires the mission alerts: the controller, its panel "missions" (opened through
+/// `refreshAndOpen`), the PvE menu entry, and the attribution caption read when the main screen
+/// starts.
+MissionsWired wireMissions(const CoreContext& core);
 
 } // namespace lantern

@@ -1,6 +1,5 @@
 #include "pve/missions/QELController.h"
 
-#include "app/App.h"
 #include "app/DialogPanelScript.h"
 #include "app/Panel.h"
 #include "app/widgets/SizeHelper.h"
@@ -10,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
 #include "platform/Scheduler.h"
+#include "platform/Services.h"
 #include "platform/Settings.h"
 #include "pve/missions/MissionAlertDescPrefabScript.h"
 #include "pve/missions/MissionMegaAlertDescPrefabScript.h"
@@ -67,27 +67,43 @@ namespace {
 
 } // namespace
 
-QELController::QELController(App& app, QObject* parent)
+QELController::QELController(const Services& services, DialogPanelScript& help, const SpriteResolver& sprites,
+    const ColorResolveScript& colors, QObject* parent)
     : QObject(parent)
-    , m_clock(app.clock())
-    , m_scheduler(app.scheduler())
-    , m_http(app.http())
-    , m_prefs(app.prefs())
-    , m_device(app.device())
-    , m_dialog(app.infoDialog())
-    , m_url(app.settings().get(QStringLiteral("missionFeedUrl")))
-    , m_backupUrl(app.settings().get(QStringLiteral("missionBackupUrl")))
-    , m_llamaUrl(app.settings().get(QStringLiteral("llamaUrl")))
+    , m_clock(services.clock)
+    , m_scheduler(services.scheduler)
+    , m_http(services.http)
+    , m_prefs(services.prefs)
+    , m_device(services.device)
+    , m_dialog(help)
+    , m_sprites(sprites)
+    , m_colors(colors)
+    , m_url(services.settings.get(QStringLiteral("missionFeedUrl")))
+    , m_backupUrl(services.settings.get(QStringLiteral("missionBackupUrl")))
+    , m_llamaUrl(services.settings.get(QStringLiteral("llamaUrl")))
     , m_stormCategories { QStringLiteral("StormLowCategory"), QStringLiteral("ElemementalZoneNatureCategory"),
         QStringLiteral("ElemementalZoneFireCategory"), QStringLiteral("ElemementalZoneWaterCategory") }
-    , m_alertFilter(app.prefs())
-    , m_stormFilter(app.prefs())
-    , m_groupFilter(app.prefs())
+    , m_alertFilter(services.prefs)
+    , m_stormFilter(services.prefs)
+    , m_groupFilter(services.prefs)
 {
     const QDateTime anHourAgo = m_clock.now().addSecs(-3600);
     m_lastUpdate = anHourAgo;
     m_cacheLifeEnd = anHourAgo;
-    m_currentTab = std::clamp(app.settings().getInt(QStringLiteral("missionsStartTab")), 0, 2);
+    m_currentTab = std::clamp(services.settings.getInt(QStringLiteral("missionsStartTab")), 0, 2);
+    connect(this, &QELController::statusChanged, this, &QELController::statusPhaseChanged);
+    connect(this, &QELController::busyChanged, this, &QELController::statusPhaseChanged);
+}
+
+QString QELController::statusPhase() const
+{
+    if (!m_retry.isEmpty()) {
+        return QStringLiteral("retrying");
+    }
+    if (statusIsError()) {
+        return QStringLiteral("error");
+    }
+    return m_waiting ? QStringLiteral("loading") : QStringLiteral("ready");
 }
 
 QELController::~QELController() = default;
@@ -231,7 +247,7 @@ QCoro::Task<> QELController::loadLlama()
 bool QELController::ProcessLlamajson(const QByteArray& text)
 {
     QString error;
-    const auto llama = decodeJson<QELLlama>(text, &error);
+    const auto llama = decodeJson<QELLlama>(text, &error, QStringLiteral("daily llama"));
     if (!llama) {
         logLine(QStringLiteral("Unable to read the daily llama: ") + error);
         setLogText(QStringLiteral("ERROR: ") + error);
@@ -245,7 +261,7 @@ bool QELController::ProcessLlamajson(const QByteArray& text)
 bool QELController::Processjson(const QByteArray& data, bool cached)
 {
     QString error;
-    const auto response = decodeJson<MissionsResponse>(data, &error);
+    const auto response = decodeJson<MissionsResponse>(data, &error, QStringLiteral("mission feed"));
     if (!response) {
         logLine(QStringLiteral("Unable to read the mission feed: ") + error);
         setLogText(QStringLiteral("ERROR: ") + error);
@@ -330,7 +346,7 @@ int QELController::addLocationRewards(
         m_alertRows.push_back(MissionRow::headerRow(location + getExpireText(alerts.front())));
         for (const MissionData& alert : alerts) {
             if (m_alertFilter.isRewardOnName(alert.alertRewardsASString)) {
-                MissionAlertDescPrefabScript card;
+                MissionAlertDescPrefabScript card(m_sprites, m_colors);
                 card.init(alert, false);
                 m_alertRows.push_back(MissionRow::cardRow(card.content()));
                 ++shown;
@@ -347,7 +363,7 @@ int QELController::addLocationRewards(
             sortMissions(storms);
             for (const MissionData& storm : storms) {
                 if (m_stormFilter.isRewardOnName(storm.alertRewardsASString)) {
-                    MissionAlertDescPrefabScript card;
+                    MissionAlertDescPrefabScript card(m_sprites, m_colors);
                     card.init(storm, false);
                     m_stormRows.push_back(MissionRow::cardRow(card.content()));
                     ++m_eventStorms;
@@ -374,13 +390,13 @@ int QELController::addGroupMissions(const QString& location, std::vector<Mission
     for (const MissionData& mission : groupMissions) {
         if (mission.alertRewardsASString.isEmpty()) {
             // The mission-reward toggles hide nothing on their own.
-            MissionAlertDescPrefabScript card;
+            MissionAlertDescPrefabScript card(m_sprites, m_colors);
             card.init(mission, true);
             m_groupRows.push_back(MissionRow::cardRow(card.content()));
             count += 1;
         } else if (m_groupFilter.isRewardOnName(mission.missionRewardsASString)
             || m_groupFilter.isAlertOnName(mission.alertRewardsASString)) {
-            MissionMegaAlertDescPrefabScript card;
+            MissionMegaAlertDescPrefabScript card(m_sprites, m_colors);
             card.init(mission);
             m_groupRows.push_back(MissionRow::cardRow(card.content()));
             count += 2;

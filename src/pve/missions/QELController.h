@@ -10,18 +10,21 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 #include <qcoro/qcorotask.h>
 
 namespace lantern {
 
-class App;
 class Clock;
+class ColorResolveScript;
+class SpriteResolver;
 class Device;
 class DialogPanelScript;
 class HttpClient;
 class Panel;
 class PrefStore;
 class Scheduler;
+struct Services;
 
 /// The PvE mission panel: fetches the mission feed, splits every zone into mini-boss alerts,
 /// storms and group missions, sorts them by reward, lets the three filter panels decide what is
@@ -31,15 +34,18 @@ class Scheduler;
 /// retried with a growing delay while it keeps failing.
 class QELController : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QObject* alerts READ alertsObject CONSTANT)
-    Q_PROPERTY(QObject* storms READ stormsObject CONSTANT)
-    Q_PROPERTY(QObject* groups READ groupsObject CONSTANT)
-    Q_PROPERTY(QObject* alertFilter READ alertFilterObject CONSTANT)
-    Q_PROPERTY(QObject* stormFilter READ stormFilterObject CONSTANT)
-    Q_PROPERTY(QObject* groupFilter READ groupFilterObject CONSTANT)
+    QML_ELEMENT
+    QML_UNCREATABLE("The missions wiring makes it")
+    Q_PROPERTY(lantern::MissionListModel* alerts READ alertsPointer CONSTANT)
+    Q_PROPERTY(lantern::MissionListModel* storms READ stormsPointer CONSTANT)
+    Q_PROPERTY(lantern::MissionListModel* groups READ groupsPointer CONSTANT)
+    Q_PROPERTY(lantern::AlertFiltersScript* alertFilter READ alertFilterPointer CONSTANT)
+    Q_PROPERTY(lantern::StormAlertFiltersScript* stormFilter READ stormFilterPointer CONSTANT)
+    Q_PROPERTY(lantern::GroupMissionFiltersScript* groupFilter READ groupFilterPointer CONSTANT)
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusChanged)
     Q_PROPERTY(QString retryText READ retryText NOTIFY statusChanged)
     Q_PROPERTY(bool statusIsError READ statusIsError NOTIFY statusChanged)
+    Q_PROPERTY(QString statusPhase READ statusPhase NOTIFY statusPhaseChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(QString llamaTitle READ llamaTitle NOTIFY llamaChanged)
     Q_PROPERTY(QString llamaDescription READ llamaDescription NOTIFY llamaChanged)
@@ -77,7 +83,10 @@ public:
           "of rewards you want to see. If you see anything that is incorrect, report it via the Feedback button in the "
           "main menu and we will fix it ASAP. This feature requires an active internet connection.";
 
-    explicit QELController(App& app, QObject* parent = nullptr);
+    /// `help` is the information dialog the help button opens; the cards take their icons from
+    /// `sprites` and their tints from `colors`.
+    QELController(const Services& services, DialogPanelScript& help, const SpriteResolver& sprites,
+        const ColorResolveScript& colors, QObject* parent = nullptr);
     ~QELController() override;
 
     /// The panel this controller opens; its closing is watched to end a retry loop nobody sees.
@@ -119,6 +128,9 @@ public:
     [[nodiscard]] QString retryText() const { return m_retry; }
     [[nodiscard]] bool statusIsError() const { return m_status.startsWith(QLatin1String("ERROR: ")); }
     [[nodiscard]] bool busy() const { return m_waiting; }
+    /// What the status component shows: "retrying" while a backup try is waiting, "error" after
+    /// a failure, "loading" during a fetch, "ready" otherwise.
+    [[nodiscard]] QString statusPhase() const;
     [[nodiscard]] bool waiting() const { return m_waiting; }
     [[nodiscard]] int waitCount() const { return m_waitCount; }
     [[nodiscard]] QString llamaTitle() const { return m_llamaTitle; }
@@ -142,6 +154,7 @@ public:
     [[nodiscard]] QDateTime cacheLifeEnd() const { return m_cacheLifeEnd; }
 
 Q_SIGNALS:
+    void statusPhaseChanged();
     void statusChanged();
     void busyChanged();
     void llamaChanged();
@@ -159,12 +172,12 @@ private:
     void setLlamaLabels(const QString& title, const QString& description, const QString& price, const QString& limit,
         const QString& expiry);
 
-    QObject* alertsObject() { return &m_alerts; }
-    QObject* stormsObject() { return &m_storms; }
-    QObject* groupsObject() { return &m_groups; }
-    QObject* alertFilterObject() { return &m_alertFilter; }
-    QObject* stormFilterObject() { return &m_stormFilter; }
-    QObject* groupFilterObject() { return &m_groupFilter; }
+    MissionListModel* alertsPointer() { return &m_alerts; }
+    MissionListModel* stormsPointer() { return &m_storms; }
+    MissionListModel* groupsPointer() { return &m_groups; }
+    AlertFiltersScript* alertFilterPointer() { return &m_alertFilter; }
+    StormAlertFiltersScript* stormFilterPointer() { return &m_stormFilter; }
+    GroupMissionFiltersScript* groupFilterPointer() { return &m_groupFilter; }
 
     Clock& m_clock;
     Scheduler& m_scheduler;
@@ -172,6 +185,8 @@ private:
     PrefStore& m_prefs;
     Device& m_device;
     DialogPanelScript& m_dialog;
+    const SpriteResolver& m_sprites;
+    const ColorResolveScript& m_colors;
     QPointer<Panel> m_panel;
 
     QString m_url;

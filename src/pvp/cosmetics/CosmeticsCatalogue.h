@@ -2,15 +2,23 @@
 
 #include "pvp/cosmetics/Records.h"
 
+#include <functional>
 #include <optional>
 
 namespace lantern {
+
+class DataControlScript;
 
 /// The cosmetics catalogue's documents: the major set merged with the minor set, and the upcoming
 /// set. The minor set replaces major items by id and adds new ones after all major items, so a
 /// small download updates the catalogue without replacing the large one.
 class CosmeticsCatalogue {
 public:
+    /// Takes the three catalogue documents from the data store at every load and reload
+    /// ("cosmetics-major", "cosmetics-minor", "cosmetics-upcoming"), and calls `changed`, when
+    /// given, after each of them.
+    void feedFrom(DataControlScript& store, std::function<void(const CosmeticsCatalogue&)> changed);
+
     /// Stores a new major document; merges when a major document was there before and a minor
     /// document is present (at start the minor document arrives later and merges then).
     void setMajorData(CosmeticsData major);
@@ -19,7 +27,8 @@ public:
     void setUpcomingData(UpcomingData upcoming) { m_upcomingData = std::move(upcoming); }
 
     /// For each minor item in order: removes the first catalogue item with the same id and
-    /// appends the minor item. Merging the same minor document twice gives the same list.
+    /// appends the minor item. Merging the same minor document twice gives the same list. Ids are
+    /// looked up through a hash, so a large catalogue merges in time linear in both sizes.
     void mergeData();
 
     /// The merged catalogue.

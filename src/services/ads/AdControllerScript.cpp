@@ -2,17 +2,24 @@
 
 #include "app/Panel.h"
 #include "data/UpdateLog.h"
+#include "platform/AnalyticsGateway.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
+#include "platform/QmlInstances.h"
 #include "platform/Scheduler.h"
 #include "platform/Settings.h"
-#include "services/FirebaseControl.h"
 
 #include <QPointer>
 #include <QRegularExpression>
 
 namespace lantern {
+
+AdControllerScript* AdControllerScript::create(QQmlEngine* engine, QJSEngine*)
+{
+    return QmlInstances::lookup<AdControllerScript>(engine);
+}
+
 namespace {
 
     const QString kCategory = QStringLiteral("ads");
@@ -62,7 +69,7 @@ namespace {
 } // namespace
 
 AdControllerScript::AdControllerScript(Clock& clock, Scheduler& scheduler, PrefStore& prefs, const Settings& settings,
-    AdService& service, FirebaseControl& analytics, UpdateLog& updateLog, QLocale locale, QObject* parent)
+    AdService& service, AnalyticsGateway& analytics, UpdateLog& updateLog, QLocale locale, QObject* parent)
     : QObject(parent)
     , m_clock(clock)
     , m_scheduler(scheduler)

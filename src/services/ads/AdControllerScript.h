@@ -1,18 +1,23 @@
 #pragma once
 
+#include "app/Panel.h"
 #include "platform/AdService.h"
+#include "platform/DemoAdService.h"
 
 #include <QDateTime>
 #include <QLocale>
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <qcoro/qcorotask.h>
+
+class QJSEngine;
+class QQmlEngine;
 
 namespace lantern {
 
 class Clock;
-class FirebaseControl;
-class Panel;
+class AnalyticsGateway;
 class PrefStore;
 class Scheduler;
 class Settings;
@@ -27,6 +32,11 @@ class UpdateLog;
 /// replaces the loop that is waiting, so the dialog opens once when the mark passes.
 class AdControllerScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool supported READ supported CONSTANT)
+    Q_PROPERTY(lantern::DemoAdService* demoAd READ demoAd CONSTANT)
+    Q_PROPERTY(lantern::Panel* dialogPanel READ dialogPanel CONSTANT)
     Q_PROPERTY(QString nextAdText READ nextAdText NOTIFY nextAdTextChanged)
     Q_PROPERTY(bool rewardBoxVisible READ rewardBoxVisible NOTIFY rewardBoxChanged)
     Q_PROPERTY(bool adHintVisible READ adHintVisible NOTIFY rewardBoxChanged)
@@ -55,12 +65,21 @@ public:
 
     /// `locale` is the device's: the mark is written and read in its date-and-time format.
     AdControllerScript(Clock& clock, Scheduler& scheduler, PrefStore& prefs, const Settings& settings,
-        AdService& service, FirebaseControl& analytics, UpdateLog& updateLog, QLocale locale = QLocale(),
+        AdService& service, AnalyticsGateway& analytics, UpdateLog& updateLog, QLocale locale = QLocale(),
         QObject* parent = nullptr);
     ~AdControllerScript() override;
 
+    /// The app's one, for the views.
+    static AdControllerScript* create(QQmlEngine* engine, QJSEngine* js);
+
+    /// False when the device has no ad service: the label says so and no ad view shows.
+    [[nodiscard]] bool supported() const { return m_service.isSupported(); }
+    /// The in-app placeholder ads when the demo service plays them, for their full-screen view.
+    [[nodiscard]] DemoAdService* demoAd() const { return qobject_cast<DemoAdService*>(&m_service); }
+
     /// The dialog's panel; opened and closed with the dialog when set.
     void setDialogPanel(Panel* panel) { m_dialogPanel = panel; }
+    [[nodiscard]] Panel* dialogPanel() const { return m_dialogPanel; }
 
     /// Start-up when the view starts: reads the ad values, applies the first-launch rule and, on
     /// any later launch, starts `InitAds`.
@@ -139,7 +158,7 @@ private:
     PrefStore& m_prefs;
     const Settings& m_settings;
     AdService& m_service;
-    FirebaseControl& m_analytics;
+    AnalyticsGateway& m_analytics;
     UpdateLog& m_updateLog;
     QLocale m_locale;
     QString m_markFormat;

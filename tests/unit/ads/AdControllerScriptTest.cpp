@@ -34,8 +34,8 @@ protected:
         ads = std::make_unique<ScriptedAdService>();
         ads->supported = supported;
         ads->initialized = false;
-        controller = std::make_unique<AdControllerScript>(
-            time, time, *prefs, settings, *ads, app->analytics(), updateLog, locale);
+        controller
+            = std::make_unique<AdControllerScript>(time, time, *prefs, settings, *ads, firebase, updateLog, locale);
         controller->start();
         return *controller;
     }
@@ -52,7 +52,7 @@ protected:
     [[nodiscard]] QString usMarkText(const QDateTime& at)
     {
         ScriptedAdService service;
-        return AdControllerScript(time, time, *prefs, settings, service, app->analytics(), updateLog, kUs).markText(at);
+        return AdControllerScript(time, time, *prefs, settings, service, firebase, updateLog, kUs).markText(at);
     }
 
     [[nodiscard]] QDateTime mark() const

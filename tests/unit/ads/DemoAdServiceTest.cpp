@@ -87,7 +87,7 @@ TEST_F(DemoAdServiceTest, TheSchedulerRunsOnTheDemoServiceFromDialogToRewardedAd
     UpdateLog updateLog;
     prefs->setInt(QStringLiteral("AFL"), 0);
     prefs->setInt(QStringLiteral("RATE_LAUNCHES"), 2);
-    AdControllerScript ads(time, time, *prefs, settings, demo, app->analytics(), updateLog);
+    AdControllerScript ads(time, time, *prefs, settings, demo, firebase, updateLog);
     ads.start();
     time.advance(6 * 60 * 1000 + 10000);
     ASSERT_TRUE(ads.showingDialog());

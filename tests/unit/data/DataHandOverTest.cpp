@@ -1,3 +1,4 @@
+#include "app/widgets/Records.h"
 #include "images/Records.h"
 #include "pve/collection/Records.h"
 #include "pve/heroes/Records.h"
@@ -18,13 +19,16 @@ namespace {
         DataHandOverTest()
         {
             using S = DataControlScript;
+            using W = WeaponsDataSets;
             // Later places registered first: the store's order must not depend on registration order.
-            store->onList<STWWeapon>("stw_weapons", note<std::vector<STWWeapon>>("stw_weapons:my"), S::kMyWeaponsList);
-            store->onList<STWWeapon>("stw_weapons", note<std::vector<STWWeapon>>("stw_weapons:list"), S::kWeaponList);
-            store->onList<TrapInformation>("traps", note<std::vector<TrapInformation>>("traps:my"), S::kMyTrapsList);
-            store->onList<TrapInformation>("traps", note<std::vector<TrapInformation>>("traps:list"), S::kTrapList);
-            store->onList<ColorEntry>("colors", note<std::vector<ColorEntry>>("colors:rarity"), S::kRaritySelection);
-            store->onList<ColorEntry>("colors", note<std::vector<ColorEntry>>("colors:resolver"), S::kColorResolver);
+            store->onList<STWWeapon>("stw_weapons", note<std::vector<STWWeapon>>("stw_weapons:my"), W::kMyWeaponsList);
+            store->onList<STWWeapon>("stw_weapons", note<std::vector<STWWeapon>>("stw_weapons:list"), W::kWeaponList);
+            store->onList<TrapInformation>("traps", note<std::vector<TrapInformation>>("traps:my"), W::kMyTrapsList);
+            store->onList<TrapInformation>("traps", note<std::vector<TrapInformation>>("traps:list"), W::kTrapList);
+            store->onList<ColorEntry>(
+                "colors", note<std::vector<ColorEntry>>("colors:rarity"), CosmeticsDataSets::kRaritySelection);
+            store->onList<ColorEntry>(
+                "colors", note<std::vector<ColorEntry>>("colors:resolver"), WidgetsDataSets::kColorResolver);
 
             store->onSingle<NotificationTopics>("topics", note<NotificationTopics>("topics"));
             for (const char* list : { "basic_info", "tips", "pvptips" }) {
@@ -32,7 +36,7 @@ namespace {
             }
             store->onList<QString>("mcredits", note<std::vector<QString>>("mcredits"));
             store->setRosterStart([this] { calls << QStringLiteral("roster"); });
-            store->onCosmetics([this](const CosmeticsCatalogue& c) {
+            catalogue.feedFrom(*store, [this](const CosmeticsCatalogue& c) {
                 calls << QStringLiteral("cosmetics:%1/%2/%3")
                              .arg(c.data().cosmetics.size())
                              .arg(c.minorData() ? 1 : 0)
@@ -45,12 +49,12 @@ namespace {
             store->onArray<Resource>("Data/resources", note<std::vector<Resource>>("resources"));
             store->onArray<CBReward>("Data/cbrewards", note<std::vector<CBReward>>("cbrewards"));
             store->onArray<DailyReward>("Data/dailyrewards", note<std::vector<DailyReward>>("dailyrewards"));
-            store->onStep(S::kStepTrapsAgain, [this] { calls << QStringLiteral("step:traps-again"); });
-            store->onStep(S::kStepHeroes, [this] { calls << QStringLiteral("step:heroes"); });
-            store->onStep(S::kStepLeadsAndDefenders, [this] {
+            store->onStep(S::kStepLoaded, [this] { calls << QStringLiteral("step:traps-again"); });
+            store->onStep(S::kStepMigrated, [this] { calls << QStringLiteral("step:heroes"); });
+            store->onStep(S::kStepListsReady, [this] {
                 calls << QStringLiteral("step:leads %1/%2")
-                             .arg(store->getMythicLeads().size())
-                             .arg(store->getDefenders().size());
+                             .arg(CollectionDataSets::getMythicLeads(*store).size())
+                             .arg(CollectionDataSets::getDefenders(*store).size());
             });
             store->setMigration([this] { calls << QStringLiteral("migrate"); });
 
@@ -61,7 +65,7 @@ namespace {
             store->onList<QString>("maplocations", note<std::vector<QString>>("maplocations"));
             store->onList<MapMarkerType>("mapmarkers", note<std::vector<MapMarkerType>>("mapmarkers"));
             store->onList<EmoteEntry>("youtube", note<std::vector<EmoteEntry>>("youtube"));
-            store->onVideoSets([this](const std::vector<SimpleYTEntry>& list, const QString& type) {
+            store->onVideoSets<SimpleYTEntry>([this](const std::vector<SimpleYTEntry>& list, const QString& type) {
                 calls << QStringLiteral("video:") + type + (list.empty() ? QStringLiteral(" empty") : QString());
             });
             store->setUpdateChecker(&recorder);
@@ -78,6 +82,7 @@ namespace {
             };
         }
 
+        CosmeticsCatalogue catalogue;
         struct Recorder final : UpdateChecker {
             QStringList* calls = nullptr;
             void CheckForUpdates(DataStoreApi*) override { *calls << QStringLiteral("check"); }
@@ -112,8 +117,8 @@ namespace {
                 "traps:my", "resources", "cbrewards", "dailyrewards",
                 QStringLiteral("step:leads %1/%2").arg(leads).arg(defenders), "migrate", "step:heroes",
                 "step:traps-again", "check" }));
-        EXPECT_FALSE(store->getSTWWeapons().empty());
-        EXPECT_FALSE(store->getTraps().empty());
+        EXPECT_FALSE(WeaponsDataSets::getSTWWeapons(*store).empty());
+        EXPECT_FALSE(WeaponsDataSets::getTraps(*store).empty());
     }
 
     TEST_F(DataHandOverTest, PvPGroupHandsOverInItsOrder)

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "app/widgets/WidgetsDataSets.h"
 #include "data/DataControlScript.h"
 #include "data/UpdateLog.h"
 #include "platform/FileStore.h"
-#include "services/FirebaseControl.h"
+#include "pve/collection/CollectionDataSets.h"
+#include "pve/weapons/WeaponsDataSets.h"
+#include "pvp/cosmetics/CosmeticsDataSets.h"
+#include "root/DataSetDeclarations.h"
 #include "support/TestEnv.h"
 
 #include <memory>
@@ -17,8 +21,8 @@ struct CountingChecker final : UpdateChecker {
     void CheckForUpdates(DataStoreApi*) override { ++checks; }
 };
 
-/// A data store on the test services, reading the real shipped data sets, with its update
-/// checks counted.
+/// A data store on the test services, reading the real shipped data sets, with every set's
+/// record type and ordered places declared as in the app, and its update checks counted.
 class DataStoreFixture : public LanternTest {
 public:
     /// The shipped document of a set, parsed.
@@ -31,11 +35,15 @@ public:
     [[nodiscard]] static int shippedVersion(const QString& name) { return shipped(name).at("version").get<int>(); }
 
 protected:
-    DataStoreFixture()
+    DataStoreFixture() { store = makeStore(); }
+
+    /// A fresh store with the declarations and the update-check counter.
+    [[nodiscard]] std::unique_ptr<DataControlScript> makeStore()
     {
-        makeApp();
-        store = std::make_unique<DataControlScript>(*files, app->analytics(), device, settings);
-        store->setUpdateChecker(&checker);
+        auto made = std::make_unique<DataControlScript>(*files, firebase, device, settings);
+        declareDataSets(*made);
+        made->setUpdateChecker(&checker);
+        return made;
     }
 
     /// Writes the persisted copy "data/<name>".

@@ -1,3 +1,4 @@
+#include "app/widgets/Records.h"
 #include "platform/Json.h"
 #include "pve/weapons/Records.h"
 #include "unit/data/DataStoreFixture.h"
@@ -32,7 +33,7 @@ namespace {
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.label);
-            store = std::make_unique<DataControlScript>(*files, app->analytics(), device, settings);
+            store = makeStore();
             persist(QStringLiteral("traps"), trapsAt(shippedV + c.offset));
 
             store->LoadPvE();
@@ -42,8 +43,9 @@ namespace {
             EXPECT_TRUE(logLines().contains(QStringLiteral("traps loaded, v: %1 %2")
                                                 .arg(expected)
                                                 .arg(c.persistedWins ? ":Persisted" : ":Bundled")));
-            ASSERT_FALSE(store->getTraps().empty());
-            EXPECT_EQ(store->getTraps().front().title == QStringLiteral("Persisted Trap"), c.persistedWins);
+            ASSERT_FALSE(WeaponsDataSets::getTraps(*store).empty());
+            EXPECT_EQ(
+                WeaponsDataSets::getTraps(*store).front().title == QStringLiteral("Persisted Trap"), c.persistedWins);
         }
     }
 
@@ -59,7 +61,7 @@ namespace {
         EXPECT_TRUE(
             logLines().contains(QStringLiteral("basic_info loaded, v: %1 :Bundled").arg(shippedVersion("basic_info"))));
 
-        store = std::make_unique<DataControlScript>(*files, app->analytics(), device, settings);
+        store = makeStore();
         doc["version"] = shippedV - 1;
         persist(QStringLiteral("basic_info-FR"), doc);
         store->LoadGeneric();
@@ -75,19 +77,15 @@ namespace {
     TEST_F(DataStoreLoadTest, BadPersistedCopyFallsBackToTheShippedOneAndStaysOnDisk)
     {
         const int shippedV = shippedVersion(QStringLiteral("traps"));
-        const QByteArray wrongTitle = QByteArray::fromStdString(
-            nlohmann::json { { "version", 99 }, { "data", { { { "title", 5 } } } } }.dump());
         const BadCopyCase cases[] = {
             { "broken JSON", QByteArrayLiteral("{\"version\": 99, \"data\": [") },
-            { "member of the wrong type", wrongTitle },
-            { "version of the wrong type", QByteArrayLiteral("{\"version\": \"99\", \"data\": []}") },
-            { "list member not a list", QByteArrayLiteral("{\"version\": 99, \"data\": {}}") },
+            { "cut in half", QByteArrayLiteral("{\"version\": 99, \"data\": [{\"title\": \"Wall Spi") },
             { "not an object", QByteArrayLiteral("[1, 2, 3]") },
             { "empty file", QByteArray() },
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.label);
-            store = std::make_unique<DataControlScript>(*files, app->analytics(), device, settings);
+            store = makeStore();
             log.clear();
             persistText(QStringLiteral("traps"), c.text);
 
@@ -103,8 +101,45 @@ namespace {
             EXPECT_FALSE(message.contains(QStringLiteral("loaded, v:")));
             EXPECT_TRUE(log.contains(message));
             EXPECT_EQ(store->getFileVersion(QStringLiteral("traps")), shippedV);
-            EXPECT_FALSE(store->getTraps().empty());
+            EXPECT_FALSE(WeaponsDataSets::getTraps(*store).empty());
             EXPECT_EQ(files->read(QStringLiteral("data/traps")).value_or("missing"), c.text);
+        }
+    }
+
+    TEST_F(DataStoreLoadTest, AWrongMemberInAPersistedCopyKeepsItsInitialValueAndTheRestIsUsed)
+    {
+        auto doc = shipped(QStringLiteral("traps"));
+        doc["version"] = 99;
+        const std::string firstTitle = doc["data"][0]["title"].get<std::string>();
+        doc["data"][1]["title"] = 5;
+        doc["data"][2]["versions"][0]["damage"] = 1e10;
+        persist(QStringLiteral("traps"), doc);
+
+        store->LoadPvE();
+
+        EXPECT_EQ(store->getFileVersion(QStringLiteral("traps")), 99);
+        ASSERT_EQ(WeaponsDataSets::getTraps(*store).size(), doc["data"].size());
+        EXPECT_EQ(WeaponsDataSets::getTraps(*store)[0].title.toStdString(), firstTitle);
+        EXPECT_TRUE(WeaponsDataSets::getTraps(*store)[1].title.isEmpty());
+        EXPECT_EQ(WeaponsDataSets::getTraps(*store)[2].versions[0].damage, 0);
+        EXPECT_TRUE(log.has(QStringLiteral("data/traps: ignored 2 member(s) of the wrong type: /data[1]/title, "
+                                           "/data[2]/versions[0]/damage")))
+            << log.texts().join(QLatin1Char('\n')).toStdString();
+    }
+
+    TEST_F(DataStoreLoadTest, APersistedVersionThatIsNoThirtyTwoBitIntegerNeverPinsTheSet)
+    {
+        const int shippedV = shippedVersion(QStringLiteral("heroesv2"));
+        for (const char* version : { "99999999999", "1e300", "4294967297", "\"13\"", "null", "12.5" }) {
+            SCOPED_TRACE(version);
+            store = makeStore();
+            log.clear();
+            persistText(QStringLiteral("heroesv2"),
+                QByteArrayLiteral("{\"version\": ") + version + QByteArrayLiteral(", \"singleData\": {}}"));
+            store->LoadPvE();
+            EXPECT_EQ(store->getFileVersion(QStringLiteral("heroesv2")), shippedV);
+            EXPECT_TRUE(store->updateLog().text().contains(QStringLiteral("heroesv2 loaded, v: %1 :Bundled").arg(shippedV)));
+            EXPECT_TRUE(log.contains(QStringLiteral("data/heroesv2: ignored 1 member(s) of the wrong type: /version")));
         }
     }
 
@@ -116,7 +151,7 @@ namespace {
         const auto at = lines.indexOf(QStringLiteral("traps loaded, v: %1 :Bundled").arg(shippedVersion("traps")));
         ASSERT_GE(at, 0);
         ASSERT_LT(at + 1, lines.size());
-        EXPECT_FALSE(store->getTraps().empty());
+        EXPECT_FALSE(WeaponsDataSets::getTraps(*store).empty());
     }
 
     TEST_F(DataStoreLoadTest, VersionsAreKnownOnlyForTheGroupsLoadedInThisRun)
@@ -176,7 +211,7 @@ namespace {
 
         store->UpdateData(QStringLiteral("traps"));
 
-        EXPECT_EQ(store->getTraps().front().title, QStringLiteral("Persisted Trap"));
+        EXPECT_EQ(WeaponsDataSets::getTraps(*store).front().title, QStringLiteral("Persisted Trap"));
         EXPECT_EQ(store->getFileVersion(QStringLiteral("traps")), shippedV + 5);
         EXPECT_EQ(logLines().front(), QStringLiteral("traps loaded, v: %1 :Persisted").arg(shippedV + 5));
     }
@@ -205,7 +240,7 @@ namespace {
 
     TEST_F(DataStoreLoadTest, LinksOpenTheirSettingsAndCountTheSupporterTap)
     {
-        app->analytics().setReady(true);
+        firebase.setReady(true);
         store->OpenPrivacyPolicy();
         store->OpenPatreon();
         EXPECT_EQ(device.openedUrls,
@@ -219,7 +254,7 @@ namespace {
     TEST(ArrayWrapperTest, ReadsTopLevelArraysThroughTheWrapperText)
     {
         EXPECT_EQ(JSONUtil::wrapArray("[]"), QByteArrayLiteral("{ \"array\": []}"));
-        for (const QByteArray text : { QByteArrayLiteral("[]"), QByteArrayLiteral(" [ ] \n") }) {
+        for (const QByteArray& text : { QByteArrayLiteral("[]"), QByteArrayLiteral(" [ ] \n") }) {
             const auto list = JSONUtil::getJsonArray<Resource>(text);
             ASSERT_TRUE(list.has_value());
             EXPECT_TRUE(list->empty());
@@ -229,7 +264,7 @@ namespace {
         ASSERT_EQ(two->size(), 2u);
         EXPECT_EQ(two->back().name, QStringLiteral("Malachite"));
         QString error;
-        EXPECT_FALSE(JSONUtil::getJsonArray<Resource>(R"([{"name": 3}])", &error).has_value());
+        EXPECT_FALSE(JSONUtil::getJsonArray<Resource>(R"({"name": "Ore"})", &error).has_value());
         EXPECT_FALSE(error.isEmpty());
     }
 

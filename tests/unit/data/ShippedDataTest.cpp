@@ -1,4 +1,4 @@
-#include "app/Records.h"
+#include "app/widgets/Records.h"
 #include "data/Records.h"
 #include "data/VersionedLoad.h"
 #include "images/Records.h"
@@ -19,24 +19,42 @@
 namespace lantern {
 namespace {
 
-    // Members of `shipped` that the record does not have: the record re-encoded holds every field,
-    // so a member missing there is one the app silently ignores (a misspelt name reads as empty).
-    void unknownMembers(const nlohmann::json& shipped, const nlohmann::json& record, const std::string& path,
-        std::vector<std::string>& out)
+    // Compares what the shipped text says (as nlohmann reads it) with the decoded record encoded
+    // again, which holds every field: a member missing there is one the app silently ignores (a
+    // misspelt name reads as empty), and a value that differs is one the decoder changed.
+    struct Differences {
+        std::vector<std::string> unknown;
+        std::vector<std::string> changed;
+    };
+    void compare(const nlohmann::json& shipped, const nlohmann::json& record, const std::string& path, Differences& out)
     {
         if (shipped.is_object() && record.is_object()) {
             for (const auto& [key, value] : shipped.items()) {
                 if (!record.contains(key)) {
-                    out.push_back(path + "/" + key);
+                    out.unknown.push_back(path + "/" + key);
                 } else {
-                    unknownMembers(value, record.at(key), path + "/" + key, out);
+                    compare(value, record.at(key), path + "/" + key, out);
                 }
             }
         } else if (shipped.is_array() && record.is_array()) {
-            for (size_t i = 0; i < shipped.size() && i < record.size(); ++i) {
-                unknownMembers(shipped[i], record[i], path + "[" + std::to_string(i) + "]", out);
+            if (shipped.size() != record.size()) {
+                out.changed.push_back(path + " (length)");
             }
+            for (size_t i = 0; i < shipped.size() && i < record.size(); ++i) {
+                compare(shipped[i], record[i], path + "[" + std::to_string(i) + "]", out);
+            }
+        } else if (shipped != record) {
+            out.changed.push_back(path + ": " + shipped.dump() + " became " + record.dump());
         }
+    }
+
+    void expectFaithful(const QByteArray& text, const nlohmann::json& record, const jsondecode::DecodeReport& report)
+    {
+        EXPECT_EQ(report.dropped, 0) << "members of the wrong type: " << report.paths.join(u',').toStdString();
+        Differences d;
+        compare(nlohmann::json::parse(text.toStdString()), record, "", d);
+        EXPECT_TRUE(d.unknown.empty()) << "members the record lacks, first: " << d.unknown.front();
+        EXPECT_TRUE(d.changed.empty()) << "values the decoder changed, first: " << d.changed.front();
     }
 
     enum class Holder { List, Single, Document, Array };
@@ -52,7 +70,8 @@ namespace {
         const auto text = FileStore::readResource(QStringLiteral("Data/") + name);
         ASSERT_TRUE(text.has_value()) << "not shipped";
         QString error;
-        const auto doc = decodeJson<Doc>(*text, &error);
+        jsondecode::DecodeReport report;
+        const auto doc = decodeJson<Doc>(*text, &error, name, &report);
         ASSERT_TRUE(doc.has_value()) << error.toStdString();
         const auto raw = nlohmann::json::parse(text->toStdString());
         if (holder == Holder::List) {
@@ -63,9 +82,7 @@ namespace {
         EXPECT_TRUE(raw.contains("version") && raw.at("version").is_number_integer());
         EXPECT_GT(doc->version, 0);
 
-        std::vector<std::string> unknown;
-        unknownMembers(raw, nlohmann::json(*doc), "", unknown);
-        EXPECT_TRUE(unknown.empty()) << "members the record lacks, first: " << unknown.front();
+        expectFaithful(*text, nlohmann::json(*doc), report);
 
         // The store's own loader takes the same copy.
         const auto loaded = loadVersioned<Doc>(FileStore(QStringLiteral("/nonexistent-lantern-root")), name);
@@ -83,12 +100,11 @@ namespace {
         const auto text = FileStore::readResource(QStringLiteral("Data/") + name);
         ASSERT_TRUE(text.has_value()) << "not shipped";
         QString error;
-        const auto list = JSONUtil::getJsonArray<T>(*text, &error);
+        jsondecode::DecodeReport report;
+        const auto list = JSONUtil::getJsonArray<T>(*text, &error, name, &report);
         ASSERT_TRUE(list.has_value()) << error.toStdString();
         EXPECT_FALSE(list->empty());
-        std::vector<std::string> unknown;
-        unknownMembers(nlohmann::json::parse(text->toStdString()), nlohmann::json(*list), "", unknown);
-        EXPECT_TRUE(unknown.empty()) << "members the record lacks, first: " << unknown.front();
+        expectFaithful(*text, nlohmann::json(*list), report);
     }
 
     std::vector<ShippedSet> shippedSets()
@@ -131,7 +147,7 @@ namespace {
         return sets;
     }
 
-    TEST(ShippedDataTest, EveryShippedSetParsesAsItsRecord)
+    TEST(ShippedDataTest, EveryShippedSetDecodesIntoItsRecordUnchangedAndComplete)
     {
         for (const auto& set : shippedSets()) {
             SCOPED_TRACE(set.name.toStdString());

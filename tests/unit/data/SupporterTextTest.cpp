@@ -23,7 +23,7 @@ namespace {
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.label);
-            store = std::make_unique<DataControlScript>(*files, app->analytics(), device, settings);
+            store = makeStore();
             auto doc = nlohmann::json { { "version", shippedVersion(QStringLiteral("mcredits")) + 1 },
                 { "data", nlohmann::json::array() } };
             for (const QString& n : c.names) {

@@ -24,9 +24,6 @@ const QString kFailed = QStringLiteral("Failed to download file.");
 
 class ImageCacheTest : public LanternTest {
 protected:
-    ImageCacheTest() { SpriteResolver::resetForTests(); }
-    ~ImageCacheTest() override { SpriteResolver::resetForTests(); }
-
     [[nodiscard]] QString iconUrl(const QString& name) const
     {
         return settings.get(QStringLiteral("iconBaseUrl")) + name + QStringLiteral(".png");
@@ -297,7 +294,7 @@ TEST_F(ImageCacheTest, PictureThatDoesNotDecodeArrivesAsTheUnknownPlaceholder)
     time.frames(1);
 
     ASSERT_EQ(requester.loaded.size(), 1);
-    EXPECT_EQ(requester.loaded[0].size, SpriteResolver::GetUnknown().size());
+    EXPECT_EQ(requester.loaded[0].size, SpriteResolver::decodeUnknown().size());
     EXPECT_FALSE(requester.loaded[0].size.isEmpty());
     EXPECT_TRUE(requester.errors.isEmpty());
     EXPECT_TRUE(log.has(QStringLiteral("Picture did not decode: ") + kPic));

@@ -1,11 +1,7 @@
-#include "images/ImagesWiring.h"
-
-#include "app/App.h"
-#include "app/Wiring.h"
 #include "data/DataControlScript.h"
 #include "images/ImageCache.h"
-#include "images/ImagesQml.h"
 #include "images/SpriteResolver.h"
+#include "root/Wiring.h"
 #include "support/TestEnv.h"
 
 #include <QQmlEngine>
@@ -13,23 +9,16 @@
 using namespace lantern;
 using lantern::test::LanternTest;
 
-class ImagesWiringTest : public LanternTest {
-protected:
-    ImagesWiringTest() { SpriteResolver::resetForTests(); }
-    ~ImagesWiringTest() override { SpriteResolver::resetForTests(); }
-};
+using ImagesWiringTest = LanternTest;
 
-TEST_F(ImagesWiringTest, ExposesTheCacheStartsItAndInstallsTheProvider)
+TEST_F(ImagesWiringTest, StartsTheCacheWithTheMainScreenAndInstallsTheProvider)
 {
     makeApp();
-    wireImages(*app);
-    auto* cache = app->find<ImageCache>(QStringLiteral("imageCache"));
-    ASSERT_NE(cache, nullptr);
-    EXPECT_NE(app->find<ImagesQml>(QStringLiteral("images")), nullptr);
-    EXPECT_EQ(ImageCache::GetInstance(), cache);
+    ImageCache* cache = &wireCore(*app).imageCache;
+    EXPECT_EQ(ImageCache::GetInstance(), cache) << "the entry point reaches the cache the app made";
 
     files->write(QStringLiteral("images/stale.png"), QByteArray(10, 's'));
-    app->mainScreenStarted();
+    app->shell().mainScreenStarted();
     EXPECT_FALSE(files->exists(QStringLiteral("images/stale.png")));
     EXPECT_EQ(cache->cacheSize(), QStringLiteral("0 KB"));
 
@@ -40,22 +29,29 @@ TEST_F(ImagesWiringTest, ExposesTheCacheStartsItAndInstallsTheProvider)
     EXPECT_NE(engine.imageProvider(QStringLiteral("lantern")), nullptr);
 }
 
-TEST_F(ImagesWiringTest, MissionIconTableComesFromTheDataStoreWhicheverIsWiredFirst)
+TEST_F(ImagesWiringTest, MissionIconTableComesFromTheDataStore)
 {
-    for (const bool storeFirst : { true, false }) {
-        SCOPED_TRACE(storeFirst ? "store first" : "images first");
-        SpriteResolver::resetForTests();
-        makeApp();
-        if (storeFirst) {
-            wireData(*app);
-            wireImages(*app);
-        } else {
-            wireImages(*app);
-            wireData(*app);
-        }
-        app->mainScreenStarted();
-        EXPECT_FALSE(SpriteResolver::hasMissionIcon(QStringLiteral("Ride the Lightning")));
-        app->find<DataControlScript>(QStringLiteral("dataStore"))->LoadPvE();
-        EXPECT_TRUE(SpriteResolver::hasMissionIcon(QStringLiteral("Ride the Lightning")));
-    }
+    makeApp();
+    const CoreContext core = wireCore(*app);
+    app->shell().mainScreenStarted();
+    EXPECT_FALSE(core.sprites.hasMissionIcon(QStringLiteral("Ride the Lightning")));
+    core.data.LoadPvE();
+    EXPECT_TRUE(core.sprites.hasMissionIcon(QStringLiteral("Ride the Lightning")));
+}
+
+TEST_F(ImagesWiringTest, EachAppHasItsOwnResolverAndTheEntryPointFollowsTheLastApp)
+{
+    makeApp();
+    SpriteResolver* first = &wireCore(*app).sprites;
+    first->SetMissionIcons({ { QStringLiteral("Hold the Beacon"), QStringLiteral("mission-hold-the-beacon") } });
+    auto firstApp = std::move(app);
+
+    makeApp();
+    const CoreContext second = wireCore(*app);
+    EXPECT_NE(&second.sprites, first);
+    EXPECT_FALSE(second.sprites.hasMissionIcon(QStringLiteral("Hold the Beacon")));
+    EXPECT_TRUE(first->hasMissionIcon(QStringLiteral("Hold the Beacon")));
+    EXPECT_EQ(ImageCache::GetInstance(), &second.imageCache);
+    app.reset();
+    EXPECT_EQ(ImageCache::GetInstance(), nullptr) << "a cache that is gone is not reached";
 }

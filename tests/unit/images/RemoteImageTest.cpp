@@ -19,9 +19,6 @@ const QString kSecond = QStringLiteral("https://cdn.skarveld.example/cosmetics/s
 
 class RemoteImageTest : public LanternTest {
 protected:
-    RemoteImageTest() { SpriteResolver::resetForTests(); }
-    ~RemoteImageTest() override { SpriteResolver::resetForTests(); }
-
     [[nodiscard]] QImage shown(const RemoteImage& image) const
     {
         return registry.picture(image.source().mid(QStringLiteral("image://lantern/").size()));

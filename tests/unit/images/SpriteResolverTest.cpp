@@ -6,6 +6,8 @@
 #include "support/TestEnv.h"
 #include "unit/images/ImageTestSupport.h"
 
+#include <functional>
+
 using namespace lantern;
 using namespace lantern::test;
 
@@ -79,13 +81,6 @@ TEST(ShippedSource, IsTheQrcAddressOfThePicture)
 
 class SpriteResolverTest : public LanternTest {
 protected:
-    SpriteResolverTest()
-    {
-        SpriteResolver::resetForTests();
-        SpriteResolver::setImageCache(&cache);
-    }
-    ~SpriteResolverTest() override { SpriteResolver::resetForTests(); }
-
     [[nodiscard]] QString iconUrl(const QString& name) const
     {
         return settings.get(QStringLiteral("iconBaseUrl")) + name + QStringLiteral(".png");
@@ -99,13 +94,14 @@ protected:
 
     ScriptedHttp& gate = http;
     ImageCache cache { gate, *files, time, *prefs, settings };
+    SpriteResolver sprites { &cache };
 };
 
 TEST_F(SpriteResolverTest, ShippedIconNeverTouchesTheCache)
 {
-    const QImage trap = SpriteResolver::GetTrapIcon(QStringLiteral("trap-floor-caltrops"));
+    const QImage trap = sprites.GetTrapIcon(QStringLiteral("trap-floor-caltrops"));
     EXPECT_EQ(trap, shipped("Images/Traps/trap-floor-caltrops"));
-    EXPECT_EQ(SpriteResolver::GetTrapIconSource(QStringLiteral("trap-floor-caltrops")),
+    EXPECT_EQ(sprites.GetTrapIconSource(QStringLiteral("trap-floor-caltrops")),
         QStringLiteral("qrc:/Images/Traps/trap-floor-caltrops.png"));
     EXPECT_TRUE(http.requests().isEmpty());
     EXPECT_FALSE(files->exists(QStringLiteral("icons")));
@@ -115,19 +111,19 @@ TEST_F(SpriteResolverTest, UnshippedHeroShowsTheBigPlaceholderUntilItsIconArrive
 {
     const QString name = QStringLiteral("hero-gale-warden-freya");
     gate.hang(iconUrl(name));
-    EXPECT_EQ(SpriteResolver::GetHeroIcon(name), shipped("Images/Heroes/NA"));
-    EXPECT_EQ(SpriteResolver::GetHeroIconSource(name), QStringLiteral("qrc:/Images/Heroes/NA.png"));
+    EXPECT_EQ(sprites.GetHeroIcon(name), shipped("Images/Heroes/NA"));
+    EXPECT_EQ(sprites.GetHeroIconSource(name), QStringLiteral("qrc:/Images/Heroes/NA.png"));
     EXPECT_EQ(http.count(iconUrl(name)), 1);
 
     gate.release(iconUrl(name), HttpResponse { pngBytes(24, 24), {}, 200 });
-    EXPECT_EQ(SpriteResolver::GetHeroIcon(name).size(), QSize(24, 24));
-    EXPECT_EQ(SpriteResolver::GetHeroIconSource(name), PictureRegistry::iconSource(name));
+    EXPECT_EQ(sprites.GetHeroIcon(name).size(), QSize(24, 24));
+    EXPECT_EQ(sprites.GetHeroIconSource(name), PictureRegistry::iconSource(name));
     EXPECT_EQ(http.count(iconUrl(name)), 1);
 }
 
 TEST_F(SpriteResolverTest, EachGetterHasItsPlaceholder)
 {
-    using Getter = QImage (*)(const QString&);
+    using Getter = QImage (SpriteResolver::*)(const QString&);
     const struct {
         Getter get;
         const char* placeholder;
@@ -143,7 +139,7 @@ TEST_F(SpriteResolverTest, EachGetterHasItsPlaceholder)
         { &SpriteResolver::GetMissionIcon, "Images/Shared/unknown" },
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(row.get(QStringLiteral("never-made")), shipped(row.placeholder)) << row.placeholder;
+        EXPECT_EQ((sprites.*row.get)(QStringLiteral("never-made")), shipped(row.placeholder)) << row.placeholder;
     }
     // One failed background download for the name, then only a file test per call.
     EXPECT_EQ(http.count(iconUrl(QStringLiteral("never-made"))), 1);
@@ -153,22 +149,22 @@ TEST_F(SpriteResolverTest, DownloadedSharedIconIsDecodedOnce)
 {
     const QString name = QStringLiteral("shared-new-badge");
     gate.respond(iconUrl(name), pngBytes(16, 16));
-    EXPECT_EQ(SpriteResolver::GetSharedIcon(name), shipped("Images/Shared/NA"));
-    EXPECT_EQ(SpriteResolver::GetSharedIcon(name).size(), QSize(16, 16));
+    EXPECT_EQ(sprites.GetSharedIcon(name), shipped("Images/Shared/NA"));
+    EXPECT_EQ(sprites.GetSharedIcon(name).size(), QSize(16, 16));
     // Later calls use the kept picture even when the file is gone.
     files->removeRecursive(QStringLiteral("icons"));
-    EXPECT_EQ(SpriteResolver::GetSharedIcon(name).size(), QSize(16, 16));
-    EXPECT_EQ(SpriteResolver::GetSharedIconSource(name), PictureRegistry::iconSource(name));
+    EXPECT_EQ(sprites.GetSharedIcon(name).size(), QSize(16, 16));
+    EXPECT_EQ(sprites.GetSharedIconSource(name), PictureRegistry::iconSource(name));
 }
 
 TEST_F(SpriteResolverTest, RarityCardsAreKeptByLowerCaseRarity)
 {
-    const auto upper = SpriteResolver::GetRarityCard(QStringLiteral("Legendary"));
-    const auto lower = SpriteResolver::GetRarityCard(QStringLiteral("legendary"));
+    const auto upper = sprites.GetRarityCard(QStringLiteral("Legendary"));
+    const auto lower = sprites.GetRarityCard(QStringLiteral("legendary"));
     ASSERT_TRUE(upper && lower);
     EXPECT_EQ(upper->cacheKey(), lower->cacheKey()) << "not the same stored picture";
     EXPECT_EQ(*upper, shipped("Images/UI/rarity-legendary"));
-    EXPECT_EQ(SpriteResolver::GetRarityCardSource(QStringLiteral("LEGENDARY")),
+    EXPECT_EQ(sprites.GetRarityCardSource(QStringLiteral("LEGENDARY")),
         QStringLiteral("qrc:/Images/UI/rarity-legendary.png"));
     EXPECT_EQ(SpriteResolver::localRarities().size(), 17);
     EXPECT_TRUE(http.requests().isEmpty());
@@ -180,52 +176,50 @@ TEST_F(SpriteResolverTest, UnshippedRarityShowsTheUncommonCardUntilDownloaded)
     gate.hang(url);
     const QImage uncommon = shipped("Images/UI/rarity-uncommon");
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(SpriteResolver::GetRarityCard(QStringLiteral("Aurora")), std::optional<QImage>(uncommon));
-        EXPECT_EQ(SpriteResolver::GetRarityCardSource(QStringLiteral("aurora")),
+        EXPECT_EQ(sprites.GetRarityCard(QStringLiteral("Aurora")), std::optional<QImage>(uncommon));
+        EXPECT_EQ(sprites.GetRarityCardSource(QStringLiteral("aurora")),
             QStringLiteral("qrc:/Images/UI/rarity-uncommon.png"));
     }
     EXPECT_EQ(http.count(url), 1);
 
     gate.release(url, HttpResponse { pngBytes(10, 14), {}, 200 });
-    const auto card = SpriteResolver::GetRarityCard(QStringLiteral("aurora"));
+    const auto card = sprites.GetRarityCard(QStringLiteral("aurora"));
     ASSERT_TRUE(card);
     EXPECT_EQ(card->size(), QSize(10, 14));
-    EXPECT_EQ(SpriteResolver::GetRarityCardSource(QStringLiteral("Aurora")),
+    EXPECT_EQ(sprites.GetRarityCardSource(QStringLiteral("Aurora")),
         PictureRegistry::iconSource(QStringLiteral("rarity-aurora")));
 }
 
 TEST_F(SpriteResolverTest, MissionsResolveThroughTheIconTable)
 {
-    EXPECT_FALSE(SpriteResolver::hasMissionIcon(QStringLiteral("Hold the Beacon")));
-    EXPECT_EQ(SpriteResolver::ResolveMission(QStringLiteral("Hold the Beacon")),
-        QStringLiteral("qrc:/Images/Shared/unknown.png"));
+    EXPECT_FALSE(sprites.hasMissionIcon(QStringLiteral("Hold the Beacon")));
+    EXPECT_EQ(
+        sprites.ResolveMission(QStringLiteral("Hold the Beacon")), QStringLiteral("qrc:/Images/Shared/unknown.png"));
 
-    SpriteResolver::SetMissionIcons({ { QStringLiteral("Hold the Beacon"), QStringLiteral("mission-hold-the-beacon") },
+    sprites.SetMissionIcons({ { QStringLiteral("Hold the Beacon"), QStringLiteral("mission-hold-the-beacon") },
         { QStringLiteral("Chart the Fjord"), QStringLiteral("mission-chart-the-fjord") } });
-    EXPECT_TRUE(SpriteResolver::hasMissionIcon(QStringLiteral("Hold the Beacon")));
-    EXPECT_EQ(SpriteResolver::ResolveMission(QStringLiteral("Hold the Beacon")),
+    EXPECT_TRUE(sprites.hasMissionIcon(QStringLiteral("Hold the Beacon")));
+    EXPECT_EQ(sprites.ResolveMission(QStringLiteral("Hold the Beacon")),
         QStringLiteral("qrc:/Images/Missions/mission-hold-the-beacon.png"));
-    EXPECT_EQ(SpriteResolver::ResolveMissionPicture(QStringLiteral("Hold the Beacon")),
+    EXPECT_EQ(sprites.ResolveMissionPicture(QStringLiteral("Hold the Beacon")),
         shipped("Images/Missions/mission-hold-the-beacon"));
 
     // An icon only the server has arrives in the background.
     gate.respond(iconUrl(QStringLiteral("mission-chart-the-fjord")), pngBytes(5, 5));
-    EXPECT_EQ(SpriteResolver::ResolveMission(QStringLiteral("Chart the Fjord")),
-        QStringLiteral("qrc:/Images/Shared/unknown.png"));
-    EXPECT_EQ(SpriteResolver::ResolveMission(QStringLiteral("Chart the Fjord")),
+    EXPECT_EQ(
+        sprites.ResolveMission(QStringLiteral("Chart the Fjord")), QStringLiteral("qrc:/Images/Shared/unknown.png"));
+    EXPECT_EQ(sprites.ResolveMission(QStringLiteral("Chart the Fjord")),
         PictureRegistry::iconSource(QStringLiteral("mission-chart-the-fjord")));
 
     // A reload replaces the table whole.
-    SpriteResolver::SetMissionIcons(
-        { { QStringLiteral("Chart the Fjord"), QStringLiteral("mission-chart-the-fjord") } });
-    EXPECT_FALSE(SpriteResolver::hasMissionIcon(QStringLiteral("Hold the Beacon")));
+    sprites.SetMissionIcons({ { QStringLiteral("Chart the Fjord"), QStringLiteral("mission-chart-the-fjord") } });
+    EXPECT_FALSE(sprites.hasMissionIcon(QStringLiteral("Hold the Beacon")));
 }
 
 TEST_F(SpriteResolverTest, NamesFromDataCannotReachOtherPictures)
 {
-    EXPECT_EQ(SpriteResolver::GetTrapIcon(QStringLiteral("../Shared/VBucks")), shipped("Images/Shared/NA"));
-    EXPECT_EQ(
-        SpriteResolver::GetSpriteOrUnknown(QStringLiteral("Images/../Data/traps")), shipped("Images/Shared/unknown"));
+    EXPECT_EQ(sprites.GetTrapIcon(QStringLiteral("../Shared/VBucks")), shipped("Images/Shared/NA"));
+    EXPECT_EQ(sprites.GetSpriteOrUnknown(QStringLiteral("Images/../Data/traps")), shipped("Images/Shared/unknown"));
     EXPECT_FALSE(SpriteResolver::isShipped(QStringLiteral("Data/traps")));
     EXPECT_TRUE(SpriteResolver::GetResourceSprite(QStringLiteral("ingredient_ore_copper")));
     EXPECT_FALSE(SpriteResolver::GetResourceSprite(QStringLiteral("not a resource")));
@@ -233,7 +227,7 @@ TEST_F(SpriteResolverTest, NamesFromDataCannotReachOtherPictures)
 
 TEST_F(SpriteResolverTest, DownloadedIconThatDoesNotDecodeShowsThePlaceholderSource)
 {
-    using SourceGetter = QString (*)(const QString&);
+    using SourceGetter = std::function<QString(SpriteResolver&, const QString&)>;
     const struct {
         SourceGetter get;
         const char* name;
@@ -249,7 +243,7 @@ TEST_F(SpriteResolverTest, DownloadedIconThatDoesNotDecodeShowsThePlaceholderSou
     for (const auto& row : rows) {
         // A server that answered with an error page instead of a picture left this file behind.
         files->write(ImageCache::iconPath(QString::fromLatin1(row.iconName)), QByteArray("<html>not found</html>"));
-        EXPECT_EQ(row.get(QString::fromLatin1(row.name)), QString::fromLatin1(row.placeholder)) << row.name;
+        EXPECT_EQ(row.get(sprites, QString::fromLatin1(row.name)), QString::fromLatin1(row.placeholder)) << row.name;
     }
     EXPECT_TRUE(http.requests().isEmpty());
 }

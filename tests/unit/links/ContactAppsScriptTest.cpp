@@ -68,7 +68,7 @@ protected:
         makeApp();
         icons = std::make_unique<ContactAppImgHandler>(http, *files, settings);
         icons->start();
-        page = std::make_unique<ContactAppsScript>(http, time, device, app->analytics(), settings, *icons);
+        page = std::make_unique<ContactAppsScript>(http, time, device, firebase, settings, *icons);
         page->start();
         http.respond(listUrl(), encodeJson(servedList()));
         http.respond(iconUrl("harbour-knots"), png(256, 256));

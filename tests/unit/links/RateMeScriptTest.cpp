@@ -41,10 +41,9 @@ protected:
     {
         rate.reset();
         review = std::make_unique<DesktopStoreReview>(*prefs, time, device, settings);
-        ads = std::make_unique<AdControllerScript>(
-            time, time, *prefs, settings, adService, app->analytics(), updateLog);
+        ads = std::make_unique<AdControllerScript>(time, time, *prefs, settings, adService, firebase, updateLog);
         rate = std::make_unique<RateMeScript>(
-            *prefs, time, time, device, reviewOverride ? *reviewOverride : *review, app->analytics(), settings, *ads);
+            *prefs, time, time, device, reviewOverride ? *reviewOverride : *review, firebase, settings, *ads);
         welcomes = std::make_unique<QSignalSpy>(rate.get(), &RateMeScript::welcomeRequested);
         rate->start();
         return *rate;

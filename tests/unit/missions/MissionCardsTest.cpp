@@ -15,18 +15,13 @@ class MissionCardsTest : public ::testing::Test {
 protected:
     MissionCardsTest()
     {
-        ColorResolveScript::SetColorData({ { QStringLiteral("common"), QStringLiteral("#b7bcc4") },
+        colors.SetColorData({ { QStringLiteral("common"), QStringLiteral("#b7bcc4") },
             { QStringLiteral("rare"), QStringLiteral("#3d9df2") },
             { QStringLiteral("epic"), QStringLiteral("#b45af2") },
             { QStringLiteral("legendary"), QStringLiteral("#f5a623") },
             { QStringLiteral("mythic"), QStringLiteral("#f2d23d") } });
-        SpriteResolver::SetMissionIcons(
+        sprites.SetMissionIcons(
             { { QStringLiteral("Ride the Lightning"), QStringLiteral("mission-ride-the-lightning") } });
-    }
-    ~MissionCardsTest() override
-    {
-        ColorResolveScript::resetForTests();
-        SpriteResolver::resetForTests();
     }
 
     static MissionData mission(const char* type, int powerLevel, const char* missionRewards, const char* alertRewards)
@@ -45,6 +40,9 @@ protected:
         return c;
     }
     static QString icon(const char* path) { return MissionCardScript::shippedSource(QString::fromLatin1(path)); }
+
+    SpriteResolver sprites;
+    ColorResolveScript colors;
 };
 
 } // namespace
@@ -86,15 +84,15 @@ TEST_F(MissionCardsTest, AcronymStandsInForAMissingIcon)
             << c.type;
     }
 
-    MissionAlertDescPrefabScript unknown;
+    MissionAlertDescPrefabScript unknown(sprites, colors);
     unknown.init(mission("Ride the Lightning (group)", 40, "Hero XP x 150", ""), true);
     EXPECT_EQ(unknown.content().acronym.toStdString(), "RtL-G");
     EXPECT_TRUE(unknown.content().missionIcon.isEmpty());
 
-    MissionAlertDescPrefabScript known;
+    MissionAlertDescPrefabScript known(sprites, colors);
     known.init(mission("Ride the Lightning", 40, "", "Hero XP x 300"), false);
     EXPECT_TRUE(known.content().acronym.isEmpty());
-    EXPECT_EQ(known.content().missionIcon, SpriteResolver::ResolveMission(QStringLiteral("Ride the Lightning")));
+    EXPECT_EQ(known.content().missionIcon, sprites.ResolveMission(QStringLiteral("Ride the Lightning")));
 }
 
 TEST_F(MissionCardsTest, PlainCardShowsTheChosenRewardsIconPowerAndTint)
@@ -124,13 +122,15 @@ TEST_F(MissionCardsTest, PlainCardShowsTheChosenRewardsIconPowerAndTint)
         SCOPED_TRACE(c.rewards);
         const MissionData m = c.isGroup ? mission("Clear the Hollows (group)", c.powerLevel, c.rewards, "Gold x 1")
                                         : mission("Clear the Hollows", c.powerLevel, "Gold x 1", c.rewards);
-        MissionAlertDescPrefabScript card;
+        MissionAlertDescPrefabScript card(sprites, colors);
         card.init(m, c.isGroup);
         EXPECT_FALSE(card.content().twoLine);
         EXPECT_EQ(card.content().rewards.toStdString(), std::string(c.label));
         EXPECT_EQ(card.content().rewardIcon.toStdString(), c.icon.toStdString());
         EXPECT_EQ(card.content().powerLevel.toStdString(), std::string(c.power));
         ASSERT_EQ(card.content().tint.has_value(), c.tint.has_value());
+        // The tint names its rarity too, so the card can show it in words.
+        EXPECT_EQ(card.content().rarity.isEmpty(), !c.tint.has_value());
         if (c.tint) {
             EXPECT_EQ(card.content().tint->rgba(), c.tint->rgba());
         }
@@ -166,7 +166,7 @@ TEST_F(MissionCardsTest, TwoLineCardMergesDoublesAbbreviatesLongTextsAndTints)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.alertRewards);
-        MissionMegaAlertDescPrefabScript card;
+        MissionMegaAlertDescPrefabScript card(sprites, colors);
         card.init(mission("Hunt the Colossus (group)", 100, c.missionRewards, c.alertRewards));
         EXPECT_TRUE(card.content().twoLine);
         EXPECT_EQ(card.content().rewards.toStdString(), std::string(c.missionLabel));
@@ -179,5 +179,26 @@ TEST_F(MissionCardsTest, TwoLineCardMergesDoublesAbbreviatesLongTextsAndTints)
         if (c.tint) {
             EXPECT_EQ(card.content().tint->rgba(), c.tint->rgba());
         }
+    }
+}
+
+TEST(MissionCardText, KeepsRewardItemsWholeWhenTheLineWraps)
+{
+    // "_" stands for a no-break space in the expected texts.
+    const auto whole
+        = [](const char* text) { return QString::fromUtf8(text).replace(QLatin1Char('_'), QChar(0x00A0)); };
+    const struct {
+        const char* rewards;
+        const char* shown;
+    } cases[] = {
+        { "PERK-UP! (Epic) x 2  PERK-UP! (Rare) x 30", "PERK-UP!_(Epic)_x_2 PERK-UP!_(Rare)_x_30" },
+        { "Mini Llama x 1", "Mini_Llama_x_1" },
+        { "PERK-UP! (Epic)(x2)", "PERK-UP!_(Epic)(x2)" },
+        { "", "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rewards);
+        EXPECT_EQ(MissionCardScript::keepItemsWhole(QString::fromUtf8(c.rewards)).toStdString(),
+            whole(c.shown).toStdString());
     }
 }

@@ -2,14 +2,13 @@
 // and cards, the expiry texts, the refresh guard, failures and the backup retry.
 #include "pve/missions/QELController.h"
 
-#include "app/App.h"
 #include "app/DialogPanelScript.h"
 #include "app/Panel.h"
 #include "app/PanelRegistry.h"
-#include "app/Wiring.h"
 #include "app/widgets/ColorResolveScript.h"
 #include "images/SpriteResolver.h"
 #include "pve/missions/MissionsWiring.h"
+#include "root/Wiring.h"
 #include "support/TestEnv.h"
 
 #include <nlohmann/json.hpp>
@@ -101,21 +100,27 @@ protected:
         settings.set(QStringLiteral("missionFeedUrl"), kFeed);
         settings.set(QStringLiteral("missionBackupUrl"), kBackup);
         settings.set(QStringLiteral("llamaUrl"), kLlama);
-        app = std::make_unique<App>(Services { time, time, net, *prefs, *files, settings, device, analytics });
-        wireMissions(*app);
-        c = app->find<QELController>(QStringLiteral("missions"));
+        app = std::make_unique<App>(Services { time, time, net, *prefs, *files, settings, device, firebase });
+        c = &wireMissions(wireCore(*app)).controller;
         net.respond(kLlama, fixture(QStringLiteral("missions/llama.json")));
     }
     ~QELControllerTest() override
     {
         app.reset(); // before the client it was built on
-        SpriteResolver::resetForTests();
     }
 
     void serve(const QString& name) { net.respond(kFeed, fixture(QStringLiteral("missions/") + name)); }
     [[nodiscard]] int feedRequests() const { return http.count(kFeed); }
     [[nodiscard]] int backupRequests() const { return http.count(kBackup); }
-    [[nodiscard]] Panel* panel() const { return app->registry().entries().front().panel; }
+    [[nodiscard]] Panel* panel() const
+    {
+        for (const auto& entry : app->shell().registry().entries()) {
+            if (entry.name == QLatin1String("missions")) {
+                return entry.panel;
+            }
+        }
+        return nullptr;
+    }
 
     static constexpr qint64 kMinute = 60 * 1000;
     lantern::test::ScriptedHttp& net = http;
@@ -125,9 +130,9 @@ protected:
 TEST_F(QELControllerTest, IsWiredAsThePanelAndMenuEntry)
 {
     ASSERT_NE(c, nullptr);
-    EXPECT_TRUE(app->registry().names().contains(QStringLiteral("missions")));
+    EXPECT_TRUE(app->shell().registry().names().contains(QStringLiteral("missions")));
     serve(QStringLiteral("feed-four-zones.json"));
-    ASSERT_TRUE(app->registry().openByName(QStringLiteral("missions")));
+    ASSERT_TRUE(app->shell().registry().openByName(QStringLiteral("missions")));
     EXPECT_TRUE(panel()->isOpen());
     EXPECT_EQ(feedRequests(), 1);
 }
@@ -142,7 +147,8 @@ TEST_F(QELControllerTest, OpeningFetchesOnlyWhenTheLastFreshResponseIsOlderThan5
     const auto request
         = std::find_if(http.requests().begin(), http.requests().end(), [](const auto& r) { return r.path() == kFeed; });
     ASSERT_NE(request, http.requests().end());
-    EXPECT_EQ(request->url, kFeed + QStringLiteral("?t=") + QString::number(Clock::ticksOf(time.now())));
+    EXPECT_TRUE(request->url.startsWith(kFeed + QStringLiteral("?t="))) << request->url.toStdString();
+    EXPECT_GE(stampOf(request->url), Clock::ticksOf(time.now()));
 
     time.advance(10 * kMinute);
     c->refreshAndOpen();
@@ -288,6 +294,28 @@ TEST_F(QELControllerTest, GroupMissionsWithoutAlertsIgnoreTheMissionRewardToggle
     EXPECT_EQ(c->groupMissions(), 3);
 }
 
+TEST_F(QELControllerTest, AWronglyTypedMemberOfOneMissionKeepsEveryOtherMission)
+{
+    auto wrongType = mission("Clear the Hollows", "MiniBossCategory", 30, "", "Storm Shard x 12");
+    wrongType["missionType"] = 12;
+    auto wrongLevel = mission("Chart the Fjord", "MiniBossCategory", 40, "", "Storm Shard x 14");
+    wrongLevel["powerLevel"] = "40";
+    net.respond(kFeed,
+        oneZoneFeed("Twine Peaks",
+            { mission("Hold the Beacon", "MiniBossCategory", 70, "", "Storm Shard x 10"), wrongType, wrongLevel }));
+    c->refresh();
+    EXPECT_EQ(c->statusText().toStdString(), "Last update: 10:00:00");
+    EXPECT_EQ(c->totalAlerts(), 3);
+    // The mission without its level sorts first (level 0, shown as "--"); the one without a type
+    // still shows.
+    EXPECT_EQ(lines(c->alerts()),
+        Lines({ "Twine Peaks (Expires in 2 hours, 0 minutes)", "card Storm Shard x 14 | --", "card Storm Shard x 12 | 30",
+            "card Storm Shard x 10 | 70" }));
+    EXPECT_TRUE(log.has(QStringLiteral("mission feed: ignored 2 member(s) of the wrong type: "
+                                       "/zones[0]/specialMissions[1]/missionType, /zones[0]/specialMissions[2]/powerLevel")))
+        << log.texts().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(QELControllerTest, AZoneWhoseAlertsAreAllFilteredKeepsItsHeader)
 {
     prefs->setInt(QStringLiteral("FILTER_REWARD_SHARDS"), 0);
@@ -364,7 +392,7 @@ TEST_F(QELControllerTest, StatusLinesAreCutTo150Characters)
 TEST_F(QELControllerTest, AMalformedFeedShowsAnErrorAndTheNextRefreshFetchesAtOnce)
 {
     for (const QByteArray& body : { fixture(QStringLiteral("missions/feed-truncated.json")),
-             QByteArray(R"({"zones": [{"zoneName": "Stonewood", "specialMissions": [{"powerLevel": "high"}]}]})") }) {
+             QByteArray(R"([{"zoneName": "Stonewood", "specialMissions": []}])") }) {
         net.respond(kFeed, body);
         c->refresh();
         EXPECT_TRUE(c->statusText().startsWith(QStringLiteral("ERROR: "))) << c->statusText().toStdString();
@@ -488,10 +516,11 @@ TEST_F(QELControllerTest, DailyLlamaFillsItsLabelsAndKeepsRefreshingTextOnError)
 TEST_F(QELControllerTest, HelpLinkAndCaption)
 {
     c->help();
-    EXPECT_EQ(app->infoDialog().title().toStdString(), "Mission Help");
-    EXPECT_TRUE(app->infoDialog().text().startsWith(QStringLiteral("You may view all the alerts, storm and group")));
+    EXPECT_EQ(app->shell().infoDialog().title().toStdString(), "Mission Help");
     EXPECT_TRUE(
-        app->infoDialog().text().endsWith(QStringLiteral("This feature requires an active internet connection.")));
+        app->shell().infoDialog().text().startsWith(QStringLiteral("You may view all the alerts, storm and group")));
+    EXPECT_TRUE(app->shell().infoDialog().text().endsWith(
+        QStringLiteral("This feature requires an active internet connection.")));
 
     c->start();
     EXPECT_EQ(c->missionText().toStdString(), "Mission data from our servers");

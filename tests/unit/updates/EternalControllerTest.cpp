@@ -31,7 +31,7 @@ protected:
     EternalControllerTest()
     {
         makeApp();
-        store = std::make_unique<DataControlScript>(*files, app->analytics(), device, settings);
+        store = std::make_unique<DataControlScript>(*files, firebase, device, settings);
         roster = std::make_unique<EternalController>(time, http, *files, settings, *store);
     }
 
@@ -58,9 +58,11 @@ TEST_F(EternalControllerTest, ANewerRosterOnTheServerReplacesTheNamesOnScreen)
     EXPECT_TRUE(store->patreonText().endsWith(QStringLiteral("\n1 - Nightjar\n2 - Quillon")))
         << store->patreonText().toStdString();
     EXPECT_EQ(store->patreonHeight(), 200);
+    qint64 previous = Clock::ticksOf(time.now()) - 1;
     for (const auto& request : http.requests()) {
         EXPECT_EQ(request.header("accept"), QByteArray("application/json; charset=UTF-8")) << request.url.toStdString();
-        EXPECT_TRUE(request.url.endsWith(QStringLiteral("?t=") + time.ticksText())) << request.url.toStdString();
+        EXPECT_GT(stampOf(request.url), previous) << request.url.toStdString();
+        previous = stampOf(request.url);
     }
 }
 
@@ -75,6 +77,8 @@ TEST_F(EternalControllerTest, NoDownloadUnlessTheServerIsAhead)
         { "persisted 7 over server 6", R"({"patreon": 6})", 7 },
         { "document without patreon reads 0", R"({"bl3": 9})", 0 },
         { "document that does not parse", R"(["patreon", 9])", 0 },
+        { "server version past 32 bits", R"({"patreon": 99999999999})", 0 },
+        { "server version a float", R"({"patreon": 1e300})", 0 },
     };
     for (const auto& c : cases) {
         files->removeRecursive(QStringLiteral("data"));
@@ -104,8 +108,8 @@ TEST_F(EternalControllerTest, TheShippedRosterStaysWhenTheServerFails)
     http.respond(url(QStringLiteral("versions.json")), R"({"patreon": 6})");
     http.fail(url(QStringLiteral("patreon.json")), QStringLiteral("Response larger than 10 bytes"));
     roster->CheckForUpdates();
-    EXPECT_TRUE(log.has(QStringLiteral("Error Download File (") + url(QStringLiteral("patreon.json?t="))
-        + time.ticksText() + QStringLiteral("): Response larger than 10 bytes")));
+    EXPECT_TRUE(log.has(QStringLiteral("Error Download File (") + http.requests().back().url
+        + QStringLiteral("): Response larger than 10 bytes")));
     EXPECT_EQ(roster->getFileVersion(QStringLiteral("patreon")), kShippedVersion);
     EXPECT_FALSE(files->exists(QStringLiteral("data/patreon")));
 }
@@ -127,4 +131,28 @@ TEST(EternalEscape, PercentEncodesReservedCharactersAndSpaces)
         EternalController::MyEscapeURL(QStringLiteral("a b+c/d?e=f&g")), QStringLiteral("a%20b%2Bc%2Fd%3Fe%3Df%26g"));
     EXPECT_EQ(
         EternalController::MyEscapeURL(QStringLiteral("plain-name_1.json~")), QStringLiteral("plain-name_1.json~"));
+}
+
+TEST_F(EternalControllerTest, ARosterVersionPastThirtyTwoBitsIsNeverUsed)
+{
+    ASSERT_TRUE(
+        files->write(QStringLiteral("data/patreon"), R"({"version": 99999999999, "data": [{"text": "Pinned"}]})"));
+    http.respond(url(QStringLiteral("versions.json")), R"({"patreon": 4})");
+    roster->Execute();
+    EXPECT_EQ(roster->getFileVersion(QStringLiteral("patreon")), kShippedVersion);
+    EXPECT_TRUE(store->patreonText().contains(QStringLiteral("\n1 - Astrid_Plays")));
+}
+
+TEST_F(EternalControllerTest, ADownloadedRosterThatDoesNotDecodeKeepsTheOneInUse)
+{
+    const QByteArray good = rosterDoc(6, { QStringLiteral("Nightjar") });
+    ASSERT_TRUE(files->write(QStringLiteral("data/patreon"), good));
+    http.respond(url(QStringLiteral("versions.json")), R"({"patreon": 7})");
+    http.respond(url(QStringLiteral("patreon.json")), R"({"version": 7, "data": [{"text": "Quil)");
+    roster->Execute();
+    EXPECT_EQ(http.count(url(QStringLiteral("patreon.json"))), 1);
+    EXPECT_EQ(files->read(QStringLiteral("data/patreon")), good);
+    EXPECT_EQ(roster->getFileVersion(QStringLiteral("patreon")), 6);
+    EXPECT_TRUE(store->patreonText().endsWith(QStringLiteral("\n1 - Nightjar")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Downloaded file patreon does not decode: Not valid JSON")));
 }

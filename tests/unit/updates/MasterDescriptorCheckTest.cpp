@@ -44,8 +44,12 @@ TEST_F(MasterDescriptorCheck, EveryRequestCarriesTheTickStamp)
     http.respond(content(QStringLiteral("prod/traps.json")), R"({"version": 14, "data": []})");
     check();
     ASSERT_EQ(http.requests().size(), 4);
+    // All four go out at the same virtual instant, and still no two share a stamp.
+    qint64 previous = Clock::ticksOf(time.now()) - 1;
     for (const auto& request : http.requests()) {
-        EXPECT_TRUE(request.url.endsWith(QStringLiteral("?t=") + time.ticksText())) << request.url.toStdString();
+        const qint64 stamp = stampOf(request.url);
+        EXPECT_GT(stamp, previous) << request.url.toStdString();
+        previous = stamp;
     }
 }
 
@@ -128,7 +132,8 @@ TEST_F(MasterDescriptorCheck, TheUpdatePromptFollowsItsRules)
         if (c.neverShow >= 0) prefs->setInt(QStringLiteral("NEVER_SHOW_UPDATE"), c.neverShow);
         if (c.skipServer >= 0) prefs->setInt(QStringLiteral("SKIP_VERSION_") + server, c.skipServer);
         makeApp();
-        handler = std::make_unique<UpdateHandler>(*app, updateLog, *links, QString::fromLatin1(kAppVersion));
+        handler
+            = std::make_unique<UpdateHandler>(services(), updateLog, app->shell(), QString::fromLatin1(kAppVersion));
         log.clear();
         http.clearRequests();
         serve(descriptor([&](json& j) { j["appVersions"]["android"] = c.server; }));
@@ -145,12 +150,13 @@ TEST_F(MasterDescriptorCheck, TheUpdatePromptFollowsItsRules)
         const bool expectNotes = c.prompt || c.notesFail;
         EXPECT_EQ(http.count(notes), expectNotes ? 1 : 0) << c.what;
         EXPECT_EQ(log.has(QStringLiteral("Error Getting Notes: Not found")), c.notesFail) << c.what;
-        EXPECT_EQ(app->updateDialog().panel()->isOpen(), c.prompt) << c.what;
+        EXPECT_EQ(app->shell().updateDialog().panel()->isOpen(), c.prompt) << c.what;
         if (c.prompt) {
-            EXPECT_EQ(app->updateDialog().versionText(),
+            EXPECT_EQ(app->shell().updateDialog().versionText(),
                 QStringLiteral("You are using version: 3.4.2\nLatest version is: ") + server)
                 << c.what;
-            EXPECT_EQ(app->updateDialog().notesText(), QStringLiteral("Latest Patch Notes:\nFrost storms arrive."));
+            EXPECT_EQ(
+                app->shell().updateDialog().notesText(), QStringLiteral("Latest Patch Notes:\nFrost storms arrive."));
         }
     }
 }
@@ -162,7 +168,7 @@ TEST_F(MasterDescriptorCheck, OnIOSTheIOSVersionCounts)
     http.respond(content(QStringLiteral("prod/latestpatch")), "notes");
     check();
     EXPECT_EQ(handler->versionText(), QStringLiteral("App Versions - Srv-Master: 3.5.0 | This: 3.4.2"));
-    EXPECT_TRUE(app->updateDialog().panel()->isOpen());
+    EXPECT_TRUE(app->shell().updateDialog().panel()->isOpen());
 }
 
 TEST_F(MasterDescriptorCheck, RemoteSettingsAreWrittenEveryTime)
@@ -231,18 +237,19 @@ TEST_F(MasterDescriptorCheck, SiblingLinksImportantMessageAndMapGoToTheirViews)
         void SetRemoteData(const MapInfo& info) override { received.push_back(info); }
     } map;
     prefs->setInt(QStringLiteral("SEEN_PIXELS"), 1);
-    links = std::make_unique<AppLinkScript>(*prefs, device);
-    handler = std::make_unique<UpdateHandler>(*app, updateLog, *links, QString::fromLatin1(kAppVersion));
+    handler.reset();
+    makeApp(); // its links read the flag when they are made
+    handler = std::make_unique<UpdateHandler>(services(), updateLog, app->shell(), QString::fromLatin1(kAppVersion));
     handler->setMapInfoSink(&map);
     serve(descriptor([](json& j) {
         j["importantMessage"]["message"] = "Servers restart at noon.";
         j["pixelsApp"]["showAndroid"] = true;
     }));
     check();
-    EXPECT_TRUE(links->emotesVisible());
-    EXPECT_FALSE(links->pixelsVisible()) << "the pixel-art link stays hidden once opened";
-    EXPECT_EQ(app->importantMessage().text(), QStringLiteral("Servers restart at noon."));
-    EXPECT_TRUE(app->importantMessage().panel()->isOpen());
+    EXPECT_TRUE(app->shell().appLinks().emotesVisible());
+    EXPECT_FALSE(app->shell().appLinks().pixelsVisible()) << "the pixel-art link stays hidden once opened";
+    EXPECT_EQ(app->shell().importantMessage().text(), QStringLiteral("Servers restart at noon."));
+    EXPECT_TRUE(app->shell().importantMessage().panel()->isOpen());
     ASSERT_EQ(map.received.size(), 1u);
     EXPECT_EQ(map.received[0].version, 29);
     EXPECT_EQ(map.received[0].url, QStringLiteral("https://cdn.skarveld.example/map/map-29.png"));
@@ -252,18 +259,18 @@ TEST_F(MasterDescriptorCheck, AOneCharacterMessageShowsNothing)
 {
     serve(descriptor([](json& j) { j["importantMessage"]["message"] = "x"; }));
     check();
-    EXPECT_FALSE(app->importantMessage().panel()->isOpen());
+    EXPECT_FALSE(app->shell().importantMessage().panel()->isOpen());
     EXPECT_FALSE(log.contains(QStringLiteral("IM Seen")));
 }
 
-TEST(AppLinks, FollowThePlatformAndTheSeenFlag)
+using AppLinks = lantern::test::LanternTest;
+
+TEST_F(AppLinks, FollowThePlatformAndTheSeenFlag)
 {
-    lantern::test::RecordingDevice device;
-    PrefStore prefs;
     const EmotesAppProperties androidOnly { true, false };
     const EmotesAppProperties iosOnly { false, true };
     {
-        AppLinkScript links(prefs, device);
+        AppLinkScript links(*prefs, device, settings, firebase);
         EXPECT_FALSE(links.emotesVisible());
         EXPECT_TRUE(links.pixelsVisible()) << "shown until opened, before any descriptor";
         links.ReadPropertiesEmotes(iosOnly);
@@ -278,11 +285,32 @@ TEST(AppLinks, FollowThePlatformAndTheSeenFlag)
         links.ReadPropertiesEmotes(androidOnly);
         EXPECT_FALSE(links.emotesVisible());
     }
-    prefs.setInt(QStringLiteral("SEEN_PIXELS"), 1);
-    AppLinkScript links(prefs, device);
+    prefs->setInt(QStringLiteral("SEEN_PIXELS"), 1);
+    AppLinkScript links(*prefs, device, settings, firebase);
     EXPECT_FALSE(links.pixelsVisible());
     links.ReadPropertiesPixels(iosOnly);
     EXPECT_FALSE(links.pixelsVisible());
+}
+
+TEST_F(AppLinks, ClicksOpenThePlatformsStorePageAndTheArtLinkHidesForGood)
+{
+    const EmotesAppProperties both { true, true };
+    AppLinkScript links(*prefs, device, settings, firebase);
+    links.ReadPropertiesEmotes(both);
+    links.ReadPropertiesPixels(both);
+    links.EmotesClicked();
+    device.platformValue = lantern::test::RecordingDevice::Platform::IOS;
+    links.PixelsClicked();
+    EXPECT_EQ(device.openedUrls,
+        QStringList(
+            { settings.get(QStringLiteral("emotesAndroidUrl")), settings.get(QStringLiteral("pixelsIosUrl")) }));
+    EXPECT_EQ(analytics.count(QStringLiteral("LinkClicked")), 2);
+    EXPECT_EQ(analytics.events.last().value.toString(), QStringLiteral("pixels"));
+    EXPECT_FALSE(links.pixelsVisible());
+    EXPECT_TRUE(links.emotesVisible());
+    AppLinkScript later(*prefs, device, settings, firebase);
+    later.ReadPropertiesPixels(both);
+    EXPECT_FALSE(later.pixelsVisible()) << "opened once, the link stays hidden";
 }
 
 TEST_F(MasterDescriptorCheck, TheBetaChannelUsesBetaAddressesButCosmeticsKeepTheirs)
@@ -374,8 +402,17 @@ TEST_F(MasterDescriptorCheck, AFailedDownloadOrWriteKeepsTheDataInUse)
     check();
     EXPECT_TRUE(
         updateLog.text().contains(QStringLiteral("Error Downloading File traps : Response larger than 100 bytes")));
-    EXPECT_TRUE(log.has(QStringLiteral("Error Download File (") + content(QStringLiteral("prod/traps.json?t="))
-        + time.ticksText() + QStringLiteral("): Response larger than 100 bytes")));
+    // The address in the line carries a fresh stamp of its own.
+    const QString prefix = QStringLiteral("Error Download File (") + content(QStringLiteral("prod/traps.json?t="));
+    const auto line = std::find_if(log.lines().begin(), log.lines().end(), [&](const Log::Line& l) {
+        return l.text.startsWith(prefix) && l.text.endsWith(QStringLiteral("): Response larger than 100 bytes"));
+    });
+    ASSERT_NE(line, log.lines().end());
+    const auto request = std::find_if(http.requests().begin(), http.requests().end(),
+        [&](const auto& r) { return r.path() == content(QStringLiteral("prod/traps.json")); });
+    ASSERT_NE(request, http.requests().end());
+    const qint64 requested = stampOf(request->url);
+    EXPECT_GT(stampOf(line->text.chopped(QStringLiteral("): Response larger than 100 bytes").size())), requested);
     EXPECT_FALSE(updateLog.text().contains(QStringLiteral("File Downloaded")));
     EXPECT_TRUE(log.contains(QStringLiteral("Error Writing File monsters")));
     EXPECT_TRUE(store.reloads.isEmpty());
@@ -409,4 +446,98 @@ TEST_F(MasterDescriptorCheck, AHostileFileNameWritesNothingAndTheListGoesOn)
     EXPECT_TRUE(files->exists(QStringLiteral("data/traps")));
     EXPECT_TRUE(files->exists(QStringLiteral("data/outfit-yt")));
     EXPECT_EQ(store.reloads, (QStringList { QStringLiteral("traps"), QStringLiteral("outfit-yt") }));
+}
+
+TEST_F(MasterDescriptorCheck, OneWrongMemberNoLongerThrowsTheDescriptorAway)
+{
+    store.versions = { { QStringLiteral("traps"), 13 }, { QStringLiteral("monsters"), 1 } };
+    serve(descriptor([](json& j) {
+        j["adTime"] = nullptr;
+        j["files"].push_back({ { "type", "monsters" }, { "version", "13" }, { "minVersion", "1.0" } });
+    }));
+    http.respond(content(QStringLiteral("prod/traps.json")), R"({"version": 14, "data": []})");
+    check();
+    // The rest of the descriptor is used: remote settings, the prompt's version line, the download.
+    EXPECT_EQ(prefs->getString(QStringLiteral("CURRENT_EVENT")), QStringLiteral("Frostfall"));
+    EXPECT_EQ(prefs->getInt(QStringLiteral("REWARD_HOURS"), -1), 0);
+    EXPECT_EQ(handler->versionText(), QStringLiteral("App Versions - Srv-Master: 3.4.2 | This: 3.4.2"));
+    EXPECT_EQ(store.reloads, QStringList { QStringLiteral("traps") });
+    EXPECT_EQ(http.count(content(QStringLiteral("prod/monsters.json"))), 0);
+    EXPECT_TRUE(
+        log.has(QStringLiteral("master descriptor: ignored 2 member(s) of the wrong type: /adTime, /files[1]/version")))
+        << log.texts().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(MasterDescriptorCheck, NumbersOutsideTheirRangeAreRefusedNotWrapped)
+{
+    store.versions = { { QStringLiteral("traps"), 13 } };
+    serve(descriptor([](json& j) {
+        j["adTime"] = { { "regular", 30 }, { "rewarded", 1e10 } };
+        j["files"][0]["version"] = 99999999999LL;
+    }));
+    check();
+    EXPECT_EQ(prefs->getInt(QStringLiteral("REWARD_HOURS"), -1), 0) << "no wrapped or undefined value is stored";
+    EXPECT_EQ(prefs->getInt(QStringLiteral("REGULAR_MINUTES"), -1), 30);
+    EXPECT_EQ(http.count(content(QStringLiteral("prod/traps.json"))), 0);
+    EXPECT_TRUE(store.reloads.isEmpty());
+}
+
+TEST_F(MasterDescriptorCheck, ADownloadThatDoesNotDecodeNeverReplacesTheCopyInUse)
+{
+    const QByteArray good(R"({"version": 11, "data": [{"title": "Wall Spikes"}]})");
+    const struct {
+        const char* what;
+        QByteArray body;
+        const char* reason;
+    } cases[] = {
+        { "cut in half", QByteArray(R"({"version": 12, "data": [{"title": "Wall Spi)"), "Not valid JSON" },
+        { "an error page", QByteArray("<html>Service Unavailable</html>"), "Not valid JSON" },
+        { "a list", QByteArray("[]"), "The top level is an array, not an object" },
+        { "no version", QByteArray(R"({"data": []})"), "it has no \"version\"" },
+        { "version out of range", QByteArray(R"({"version": 99999999999, "data": []})"),
+            "its \"version\" is not a 32-bit integer" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        store.reloads.clear();
+        ASSERT_TRUE(files->write(QStringLiteral("data/traps"), good));
+        store.versions = { { QStringLiteral("traps"), 11 } };
+        serve(descriptor([](json& j) { j["files"][0]["version"] = 12; }));
+        http.respond(content(QStringLiteral("prod/traps.json")), c.body);
+        check();
+        EXPECT_EQ(files->read(QStringLiteral("data/traps")), good);
+        EXPECT_TRUE(store.reloads.isEmpty());
+        EXPECT_FALSE(updateLog.text().contains(QStringLiteral("File Downloaded")));
+        EXPECT_TRUE(
+            updateLog.text().contains(QStringLiteral("Error Downloading File traps : the file does not decode (")
+                + QString::fromLatin1(c.reason)))
+            << updateLog.text().toStdString();
+    }
+
+    // The cosmetics downloads are held to the same rule.
+    ASSERT_TRUE(files->write(QStringLiteral("data/cosmetics-minor"), good));
+    serve(descriptor([](json& j) { j["files"] = json::array(); }));
+    http.respond(settings.get(QStringLiteral("cosmeticsVersionUrl")),
+        R"({"versionmajor": -1, "versionminor": 40, "versionupcoming": -1})");
+    http.respond(settings.get(QStringLiteral("cosmeticsMinorUrl")), R"({"version": 40, "cosmetics": [)");
+    check();
+    EXPECT_EQ(files->read(QStringLiteral("data/cosmetics-minor")), good);
+    EXPECT_TRUE(
+        updateLog.text().contains(QStringLiteral("Error Downloading File cosmetics-minor : the file does not decode")));
+    EXPECT_TRUE(store.reloads.isEmpty());
+}
+
+TEST_F(MasterDescriptorCheck, AServerTextCannotForgeADeveloperLogLine)
+{
+    serve(descriptor([](json& j) {
+        j["files"] = { { { "type", "traps\n12:00:00.000 D [updates] File Downloaded: FORGED version: 999" },
+            { "version", 14 }, { "minVersion", "1.0" } } };
+        j["appVersions"]["ios"] = std::string("3.4.2\0\n", 7);
+    }));
+    check();
+    for (const auto& line : log.lines()) {
+        EXPECT_FALSE(line.text.contains(QLatin1Char('\n')) || line.text.contains(QChar(0))) << line.text.toStdString();
+    }
+    EXPECT_TRUE(log.contains(QStringLiteral("traps\\n12:00:00.000 D [updates] File Downloaded: FORGED")));
+    EXPECT_TRUE(log.contains(QStringLiteral("3.4.2\\x00\\n")));
 }

@@ -27,7 +27,8 @@ struct FakeStore final : DataStoreApi {
     void UpdateData(const QString& type) override { reloads << type; }
 };
 
-/// An update handler on the test services, running as app version 3.4.2 against a fake store.
+/// An update handler on the test services, running as app version 3.4.2 against a fake store,
+/// showing what it asks the player through the app's shell.
 class UpdatesFixture : public LanternTest {
 protected:
     static constexpr const char* kAppVersion = "3.4.2";
@@ -35,8 +36,8 @@ protected:
     UpdatesFixture()
     {
         makeApp();
-        links = std::make_unique<AppLinkScript>(*prefs, device);
-        handler = std::make_unique<UpdateHandler>(*app, updateLog, *links, QString::fromLatin1(kAppVersion));
+        handler
+            = std::make_unique<UpdateHandler>(services(), updateLog, app->shell(), QString::fromLatin1(kAppVersion));
     }
 
     /// An address below the content server's data folder.
@@ -73,7 +74,6 @@ protected:
 
     FakeStore store;
     UpdateLog updateLog;
-    std::unique_ptr<AppLinkScript> links;
     std::unique_ptr<UpdateHandler> handler;
 };
 

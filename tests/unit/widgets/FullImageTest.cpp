@@ -1,9 +1,8 @@
-#include "app/App.h"
 #include "app/Panel.h"
-#include "app/Wiring.h"
 #include "app/widgets/ClickToast.h"
 #include "app/widgets/FullImageScript.h"
 #include "app/widgets/ShowFPS.h"
+#include "root/Wiring.h"
 #include "services/FirebaseControl.h"
 #include "support/TestEnv.h"
 
@@ -18,9 +17,9 @@ protected:
     FullImageTest()
     {
         makeApp();
-        panel = app->makePanel(QStringLiteral("FullImagePanel"));
+        panel = app->shell().makePanel(QStringLiteral("FullImagePanel"));
         settings.set(QStringLiteral("guideShareUrl"), QStringLiteral("https://guides.test/guide/?"));
-        viewer = std::make_unique<FullImageScript>(device, app->analytics(), settings, pictures(), panel);
+        viewer = std::make_unique<FullImageScript>(device, firebase, settings, pictures(), panel);
     }
     FullImageScript::Pictures pictures()
     {
@@ -125,13 +124,10 @@ using FullImageWiring = LanternTest;
 
 TEST_F(FullImageWiring, TheViewerLetsItsPictureGoSafelyWhenTheAppEnds)
 {
-    // The app ends its pieces in the order it made them, the picture registry before the viewer,
-    // and its table of exposed objects first of all.
+    // The app ends its pieces in reverse order of making them: the viewer before the picture
+    // registry it was built on.
     makeApp();
-    wireImages(*app);
-    wireWidgets(*app);
-    auto* wired = app->find<FullImageScript>(QStringLiteral("fullImage"));
-    ASSERT_NE(wired, nullptr);
+    auto* wired = &wireCore(*app).fullImage;
     const QString guide = QStringLiteral("https://cdn.test/bp/season3/week2.png");
     wired->loadImage(QStringLiteral("Week 2"), guide);
     wired->SpriteLoaded(QImage(4, 4, QImage::Format_RGB32), 4, 4, guide);

@@ -10,9 +10,8 @@ namespace {
 
 class RarityColors : public ::testing::Test {
 protected:
-    RarityColors() { ColorResolveScript::resetForTests(); }
-    ~RarityColors() override { ColorResolveScript::resetForTests(); }
     LogCapture log;
+    ColorResolveScript colors;
 };
 
 const QColor kFallback(0x82, 0x7f, 0x7f);
@@ -21,51 +20,51 @@ const QColor kFallback(0x82, 0x7f, 0x7f);
 
 TEST_F(RarityColors, NamesAreLowerCasedBeforeTheLookupButKeysAreStoredAsGiven)
 {
-    ColorResolveScript::SetColorData({ { QStringLiteral("legendary"), QStringLiteral("#f5a623") },
+    colors.SetColorData({ { QStringLiteral("legendary"), QStringLiteral("#f5a623") },
         { QStringLiteral("Mythic"), QStringLiteral("#f2d23d") } });
-    EXPECT_EQ(ColorResolveScript::getColorForRarity(QStringLiteral("Legendary")), QColor(0xf5, 0xa6, 0x23));
-    EXPECT_EQ(ColorResolveScript::getGalleryColorForRarity(QStringLiteral("LEGENDARY")), QColor(0xf5, 0xa6, 0x23));
-    EXPECT_EQ(ColorResolveScript::getColorForRarity(4), QColor(0xf5, 0xa6, 0x23));
+    EXPECT_EQ(colors.getColorForRarity(QStringLiteral("Legendary")), QColor(0xf5, 0xa6, 0x23));
+    EXPECT_EQ(colors.getGalleryColorForRarity(QStringLiteral("LEGENDARY")), QColor(0xf5, 0xa6, 0x23));
+    EXPECT_EQ(colors.getColorForRarity(4), QColor(0xf5, 0xa6, 0x23));
     EXPECT_FALSE(log.has(QStringLiteral("Failed to Resolve Color: Legendary")));
 
     // An entry keyed "Mythic" can never be found: every lookup asks for "mythic".
-    EXPECT_EQ(ColorResolveScript::getColorForRarity(QStringLiteral("Mythic")), kFallback);
+    EXPECT_EQ(colors.getColorForRarity(QStringLiteral("Mythic")), kFallback);
     EXPECT_TRUE(log.has(QStringLiteral("Failed to Resolve Color: Mythic")));
-    EXPECT_EQ(ColorResolveScript::getColorDataForRarity(QStringLiteral("mythic")).color, QStringLiteral("#f5a623"))
+    EXPECT_EQ(colors.getColorDataForRarity(QStringLiteral("mythic")).color, QStringLiteral("#f5a623"))
         << "the fallback entry is the first entry loaded";
 }
 
 TEST_F(RarityColors, UnknownRaritiesFallBackWithTheirLogLines)
 {
-    EXPECT_EQ(ColorResolveScript::getColorForRarity(QStringLiteral("epic")), kFallback) << "before any data";
-    EXPECT_EQ(ColorResolveScript::getColorDataForRarity(QStringLiteral("epic")).rarity, QString());
+    EXPECT_EQ(colors.getColorForRarity(QStringLiteral("epic")), kFallback) << "before any data";
+    EXPECT_EQ(colors.getColorDataForRarity(QStringLiteral("epic")).rarity, QString());
 
-    ColorResolveScript::SetColorData({ { QStringLiteral("common"), QStringLiteral("#b7bcc4") } });
+    colors.SetColorData({ { QStringLiteral("common"), QStringLiteral("#b7bcc4") } });
     log.clear();
-    EXPECT_EQ(ColorResolveScript::getColorForRarity(QStringLiteral("star_wars")), kFallback);
+    EXPECT_EQ(colors.getColorForRarity(QStringLiteral("star_wars")), kFallback);
     EXPECT_TRUE(log.has(QStringLiteral("Failed to Resolve Color: star_wars")));
-    EXPECT_EQ(ColorResolveScript::getColorDataForRarity(QStringLiteral("dc")).rarity, QStringLiteral("common"));
+    EXPECT_EQ(colors.getColorDataForRarity(QStringLiteral("dc")).rarity, QStringLiteral("common"));
     EXPECT_EQ(log.countOf(QStringLiteral("Failed to Resolve Color: dc")), 1);
 
     log.clear();
-    EXPECT_EQ(ColorResolveScript::getColorForRarity(6), kFallback);
-    EXPECT_EQ(ColorResolveScript::getColorForRarity(-1), kFallback);
+    EXPECT_EQ(colors.getColorForRarity(6), kFallback);
+    EXPECT_EQ(colors.getColorForRarity(-1), kFallback);
     EXPECT_TRUE(log.lines().isEmpty()) << "numbers outside the table fall back silently";
 }
 
 TEST_F(RarityColors, TheFallbackEntryIsTheFirstEntryEverLoaded)
 {
-    ColorResolveScript::SetColorData({});
-    ColorResolveScript::SetColorData({ { QStringLiteral("rare"), QStringLiteral("#3d9df2") } });
-    ColorResolveScript::SetColorData({ { QStringLiteral("epic"), QStringLiteral("#b45af2") } });
-    EXPECT_EQ(ColorResolveScript::getColorDataForRarity(QStringLiteral("nope")).rarity, QStringLiteral("rare"));
-    EXPECT_EQ(ColorResolveScript::getColorForRarity(QStringLiteral("rare")), kFallback) << "the maps were replaced";
-    EXPECT_EQ(ColorResolveScript::getColorForRarity(QStringLiteral("epic")), QColor(0xb4, 0x5a, 0xf2));
+    colors.SetColorData({});
+    colors.SetColorData({ { QStringLiteral("rare"), QStringLiteral("#3d9df2") } });
+    colors.SetColorData({ { QStringLiteral("epic"), QStringLiteral("#b45af2") } });
+    EXPECT_EQ(colors.getColorDataForRarity(QStringLiteral("nope")).rarity, QStringLiteral("rare"));
+    EXPECT_EQ(colors.getColorForRarity(QStringLiteral("rare")), kFallback) << "the maps were replaced";
+    EXPECT_EQ(colors.getColorForRarity(QStringLiteral("epic")), QColor(0xb4, 0x5a, 0xf2));
 }
 
 TEST_F(RarityColors, HtmlColoursParseAndBadOnesAreTransparentBlack)
 {
-    ColorResolveScript::SetColorData({
+    colors.SetColorData({
         { QStringLiteral("a"), QStringLiteral("#11223344") },
         { QStringLiteral("b"), QStringLiteral("red") },
         { QStringLiteral("c"), QStringLiteral("#12345") },
@@ -75,11 +74,11 @@ TEST_F(RarityColors, HtmlColoursParseAndBadOnesAreTransparentBlack)
         { QStringLiteral("g"), QStringLiteral("#-1-1-1") },
         { QStringLiteral("h"), QStringLiteral("# 1 2 3") },
     });
-    EXPECT_EQ(ColorResolveScript::getColorForRarity(QStringLiteral("a")), QColor(0x11, 0x22, 0x33, 0x44))
+    EXPECT_EQ(colors.getColorForRarity(QStringLiteral("a")), QColor(0x11, 0x22, 0x33, 0x44))
         << "eight digits are RRGGBBAA";
-    EXPECT_EQ(ColorResolveScript::getColorForRarity(QStringLiteral("b")), QColor(255, 0, 0));
+    EXPECT_EQ(colors.getColorForRarity(QStringLiteral("b")), QColor(255, 0, 0));
     for (const char* key : { "c", "d", "e", "f", "g", "h" }) {
-        EXPECT_EQ(ColorResolveScript::getColorForRarity(QString::fromLatin1(key)), QColor(0, 0, 0, 0)) << key;
+        EXPECT_EQ(colors.getColorForRarity(QString::fromLatin1(key)), QColor(0, 0, 0, 0)) << key;
     }
 }
 

@@ -4,7 +4,6 @@
 #include "support/TestEnv.h"
 
 #include <QQmlComponent>
-#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 
@@ -29,13 +28,15 @@ void collectRows(QQuickItem* item, QList<QQuickItem*>& out)
 
 const QByteArray kView = R"(
 import QtQuick
-import Lantern
+import Lantern.Widgets
 Item {
+    id: root
+    required property ListManager listManager
     width: 1000; height: 1000
     RecyclingList {
         objectName: "list"
         anchors.fill: parent
-        manager: listManager
+        manager: root.listManager
         rowDelegate: Rectangle {
             objectName: "row"
             width: 1000; height: 90
@@ -64,10 +65,10 @@ TEST(RecyclingListView, MakesOnlyTheManagersRowViewsAndFollowsTheScroll)
             warnings << e.toString();
         }
     });
-    engine.rootContext()->setContextProperty(QStringLiteral("listManager"), &manager);
     QQmlComponent component(&engine);
     component.setData(kView, QUrl(QStringLiteral("qrc:/test/RecyclingListView.qml")));
-    std::unique_ptr<QObject> root(component.create());
+    std::unique_ptr<QObject> root(
+        component.createWithInitialProperties({ { QStringLiteral("listManager"), QVariant::fromValue(&manager) } }));
     ASSERT_NE(root, nullptr) << component.errorString().toStdString();
     EXPECT_DOUBLE_EQ(manager.maskHeight(), 1000) << "the view reports its height";
 

@@ -29,7 +29,7 @@ protected:
     SettingsTestBase()
     {
         makeApp();
-        panel = app->makePanel(QStringLiteral("SettingsPanel"));
+        panel = app->shell().makePanel(QStringLiteral("SettingsPanel"));
     }
     std::unique_ptr<SettingsScript> make() { return std::make_unique<SettingsScript>(*prefs, window, panel); }
     RecordingWindow window;

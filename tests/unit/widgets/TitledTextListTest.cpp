@@ -36,11 +36,12 @@ protected:
     TitledListTest()
     {
         makeApp();
-        listPanel = app->makePanel(QStringLiteral("InfoPanel"));
-        pagePanel = app->makePanel(QStringLiteral("InfoDetailPanel"));
+        listPanel = app->shell().makePanel(QStringLiteral("InfoPanel"));
+        pagePanel = app->shell().makePanel(QStringLiteral("InfoDetailPanel"));
         page = std::make_unique<TitledTextViewControl>(pagePanel);
-        list = std::make_unique<TitledTextListScript>(listPanel, page.get(), &app->infoDialog());
+        list = std::make_unique<TitledTextListScript>(listPanel, page.get(), &app->shell().infoDialog(), colors);
     }
+    ColorResolveScript colors;
     Panel* listPanel = nullptr;
     Panel* pagePanel = nullptr;
     std::unique_ptr<TitledTextViewControl> page;
@@ -151,8 +152,7 @@ TEST_F(TitledListTest, ADerivedPageReplacesTheRedraw)
 
 TEST_F(TitledListTest, ResourceRowsShowPicturesInRarityFramesAndOpenTheInformationDialog)
 {
-    ColorResolveScript::resetForTests();
-    ColorResolveScript::SetColorData({ { QStringLiteral("epic"), QStringLiteral("#b45af2") } });
+    colors.SetColorData({ { QStringLiteral("epic"), QStringLiteral("#b45af2") } });
     list->setData(LangTexts { { QStringLiteral("EN"), entries(QStringLiteral("EN"), 3) } });
     list->setData(std::vector<Resource> {
         { QStringLiteral("Rough Ore"), QStringLiteral("Epic"), QStringLiteral("rough ore"),
@@ -176,11 +176,10 @@ TEST_F(TitledListTest, ResourceRowsShowPicturesInRarityFramesAndOpenTheInformati
         << "a picture name that leaves the folder is not used";
 
     ore->clicked();
-    EXPECT_EQ(app->infoDialog().title(), QStringLiteral("Rough Ore"));
-    EXPECT_EQ(
-        app->infoDialog().text(), QStringLiteral("Used for: \n - Barrels\n - Heads\n\nObtained from: \n - Boulders"));
+    EXPECT_EQ(app->shell().infoDialog().title(), QStringLiteral("Rough Ore"));
+    EXPECT_EQ(app->shell().infoDialog().text(),
+        QStringLiteral("Used for: \n - Barrels\n - Heads\n\nObtained from: \n - Boulders"));
     EXPECT_EQ(ImgTitledButtonScript::infoText({ QStringLiteral("Copper"), {}, {}, { QStringLiteral("Ingots") }, {},
                   { QStringLiteral("T1"), QStringLiteral("T2") } }),
         QStringLiteral("Used for: \n - Ingots\n\nObtained from: \n\nTiers: \n - T1\n - T2"));
-    ColorResolveScript::resetForTests();
 }

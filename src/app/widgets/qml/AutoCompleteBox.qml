@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Controls
+import Lantern.Shell
+import Lantern.Widgets
+
+// A text field with the auto-complete results under it; `box` is its AutoCompleteScript.
+Column {
+    id: root
+    required property AutoCompleteScript box
+    property alias placeholderText: field.placeholderText
+    spacing: 0
+
+    TextField {
+        id: field
+        width: parent.width
+        height: Theme.touch
+        font.pixelSize: Theme.fontBody
+        text: root.box.text
+        onTextEdited: root.box.OnInputValueChanged(text)
+    }
+    Rectangle {
+        width: parent.width
+        height: root.box.resultsHeight
+        visible: root.box.results.length > 0
+        color: Theme.surface
+        border.color: Theme.line
+        border.width: 2
+        radius: Theme.radius
+        Column {
+            x: 8
+            y: 8
+            width: parent.width - 16
+            spacing: 4
+            Repeater {
+                model: root.box.results
+                delegate: Rectangle {
+                    id: result
+                    required property AutoCompletePrefabScript modelData
+                    width: parent.width
+                    height: 110
+                    radius: Theme.radius
+                    color: area.pressed && !result.modelData.information ? Theme.surfaceRaised : "transparent"
+                    Text {
+                        anchors.fill: parent
+                        anchors.leftMargin: Theme.pad
+                        verticalAlignment: Text.AlignVCenter
+                        text: result.modelData.text
+                        color: result.modelData.information ? Theme.textDim : Theme.text
+                        font.italic: result.modelData.information
+                        elide: Text.ElideRight
+                        font.pixelSize: Theme.fontBody
+                    }
+                    MouseArea { id: area; anchors.fill: parent; onClicked: result.modelData.clicked() }
+                }
+            }
+        }
+    }
+}

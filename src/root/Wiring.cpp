@@ -1,0 +1,25 @@
+#include "root/Wiring.h"
+
+#include "app/MainMenuScript.h"
+#include "app/Shell.h"
+#include "app/settings/SettingsWiring.h"
+#include "root/App.h"
+
+namespace lantern {
+
+Wired wireAll(App& app)
+{
+    const CoreContext core = wireCore(app);
+    wireSettings(core);
+    const MissionsWired missions = wireMissions(core);
+    const CosmeticsWired cosmetics = wireCosmetics(core);
+    const AdsWired ads = wireAds(core);
+    const LinksWired links = wireLinks(core, ads);
+    // The shell last: its start step applies the stored mode, which loads that mode's data
+    // through the store whose consumers are all registered by now.
+    Shell* shell = &app.shell();
+    shell->onMainScreenStart([shell] { shell->mainMenu().start(); });
+    return { core, missions, cosmetics, ads, links };
+}
+
+} // namespace lantern

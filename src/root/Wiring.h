@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/links/LinksWiring.h"
+#include "app/widgets/CoreContext.h"
+#include "pve/missions/MissionsWiring.h"
+#include "pvp/cosmetics/CosmeticsWiring.h"
+#include "services/ads/AdsWiring.h"
+
+namespace lantern {
+
+class App;
+
+/// What `wireAll` built, typed: the core every feature was handed and what the features offer.
+struct Wired {
+    CoreContext core;
+    MissionsWired missions;
+    CosmeticsWired cosmetics;
+    AdsWired ads;
+    LinksWired links;
+};
+
+/// Builds the core services in the order of the link graph: the data store with its update
+/// pipeline, the supporter roster and the migrations, then the pictures, the About & Data panel
+/// and the shared widgets.
+CoreContext wireCore(App& app);
+
+/// Wires every subsystem into the app, one small function per subsystem: the core first, then
+/// each feature with the typed context it may use, the shell's own start step last.
+Wired wireAll(App& app);
+
+} // namespace lantern

@@ -1,0 +1,52 @@
+import QtQuick
+import Lantern.Shell
+import Lantern.Ads
+import Lantern.Links
+
+// The main screen: the mode menu, a place for every registered feature panel above it, and the
+// shared dialogs on top. A panel's view is made when the panel first opens, with its panel and
+// controller as its required properties, and kept from then on.
+Item {
+    id: mainScreen
+    Component.onCompleted: Shell.mainScreenStarted()
+
+    MainMenuView {
+        objectName: "mainMenu"
+        anchors.fill: parent
+        enabled: Shell.panels.mainMenuEnabled
+        extras: [
+            EngagementBar { width: parent.width },
+            NextAdBar { width: parent.width }
+        ]
+    }
+
+    Repeater {
+        model: Shell.registry
+        delegate: Loader {
+            required property string name
+            required property url view
+            required property var properties
+            required property Panel panel
+            objectName: "panelView_" + name
+            anchors.fill: parent
+            active: panel.viewWanted
+            Component.onCompleted: {
+                // The view that is made on the first opening plays that opening.
+                panel.animated = true
+                setSource(view, properties)
+            }
+        }
+    }
+
+    WelcomeDialog { anchors.fill: parent }
+    UpdateDialog { anchors.fill: parent }
+    ImportantMessageDialog { anchors.fill: parent }
+    InfoDialog { anchors.fill: parent; dialog: Shell.importantDialog }
+    InfoDialog { anchors.fill: parent; dialog: Shell.infoDialog }
+    ConfirmDialog { anchors.fill: parent }
+    AdDialog { anchors.fill: parent }
+    ShareAlertDialog { anchors.fill: parent }
+    ReviewQuestionDialog { anchors.fill: parent }
+    DemoAdView { anchors.fill: parent }
+    Toast { anchors.fill: parent }
+}
