@@ -14,9 +14,18 @@ Item {
         objectName: "mainMenu"
         anchors.fill: parent
         enabled: Shell.panels.mainMenuEnabled
+        // The engagement strip and the ad line: one above the other, side by side in landscape.
         extras: [
-            EngagementBar { width: parent.width },
-            NextAdBar { width: parent.width }
+            Grid {
+                id: extraLines
+                readonly property real cellWidth: Theme.landscape ? (width - columnSpacing) / 2 : width
+                width: parent ? parent.width : 0
+                columns: Theme.landscape ? 2 : 1
+                columnSpacing: Theme.margin
+                rowSpacing: Theme.gap / 2
+                EngagementBar { width: extraLines.cellWidth }
+                NextAdBar { width: extraLines.cellWidth }
+            }
         ]
     }
 
