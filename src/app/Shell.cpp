@@ -36,7 +36,8 @@ Shell::Shell(const Services& services, QObject* parent)
     , m_panels(std::make_unique<PanelStackHandler>(&services.device))
     , m_registry(std::make_unique<PanelRegistry>())
     , m_loading(std::make_unique<LoadingScript>(services.scheduler))
-    , m_appLinks(std::make_unique<AppLinkScript>(services.prefs, services.device))
+    , m_appLinks(
+          std::make_unique<AppLinkScript>(services.prefs, services.device, services.settings, services.analytics))
     , m_safeArea(std::make_unique<SafeAreaScript>())
     , m_hide(std::make_unique<HideScript>())
     , m_metrics(std::make_unique<LayoutMetrics>(

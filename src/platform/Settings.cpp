@@ -75,6 +75,15 @@ const QList<QPair<QString, QString>>& defaults()
         {QStringLiteral("pixelsIosUrl"), QStringLiteral("https://apps.skarveld.example/ios/pixels")},
         {QStringLiteral("pixelsAndroidUrl"), QStringLiteral("https://apps.skarveld.example/android/pixels")},
         {QStringLiteral("adAppId"), QStringLiteral("lantern-desktop")},
+        // The store page the desktop's review prompt opens.
+        {QStringLiteral("reviewStoreUrl"), QStringLiteral("${androidStoreUrl}")},
+
+        // Video ads: "none" (the desktop has no ad service) or "demo" (placeholder ads played in
+        // the app, with these lengths and this loading delay).
+        {QStringLiteral("adService"), QStringLiteral("none")},
+        {QStringLiteral("adDemoLoadMs"), QStringLiteral("1500")},
+        {QStringLiteral("adDemoVideoSeconds"), QStringLiteral("15")},
+        {QStringLiteral("adDemoRewardedSeconds"), QStringLiteral("30")},
 
         // Tunables.
         {QStringLiteral("httpTimeoutMs"), QStringLiteral("20000")},

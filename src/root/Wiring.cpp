@@ -50,11 +50,14 @@ Wired wireAll(App& app)
     const NotificationsWired notifications = wireNotifications(core, app.push());
     const FeedsWired feeds = wireFeeds(core);
     cosmetics.shopNotifications.setTarget(&core.keep(std::make_unique<PanelShopNotifications>(notifications.panel)));
+    const AdsWired ads = wireAds(core);
+    const LinksWired links = wireLinks(core, ads);
     // The shell last: its start step applies the stored mode, which loads that mode's data
     // through the store whose consumers are all registered by now.
     Shell* shell = &app.shell();
     shell->onMainScreenStart([shell] { shell->mainMenu().start(); });
-    return { core, missions, heroes, weapons, cosmetics, challenges, map, researchAlarm, stats, notifications, feeds };
+    return { core, missions, heroes, weapons, cosmetics, challenges, map, researchAlarm, stats, notifications, feeds,
+        ads, links };
 }
 
 } // namespace lantern

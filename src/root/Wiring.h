@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/links/LinksWiring.h"
 #include "app/widgets/CoreContext.h"
 #include "pve/heroes/HeroesWiring.h"
 #include "feeds/FeedsWiring.h"
@@ -11,6 +12,7 @@
 #include "pvp/stats/StatsWiring.h"
 #include "services/notifications/ResearchAlarmWiring.h"
 #include "services/notifications/NotificationsWiring.h"
+#include "services/ads/AdsWiring.h"
 
 namespace lantern {
 
@@ -29,6 +31,8 @@ struct Wired {
     StatsWired stats;
     NotificationsWired notifications;
     FeedsWired feeds;
+    AdsWired ads;
+    LinksWired links;
 };
 
 /// Builds the core services in the order of the link graph: the data store with its update

@@ -20,6 +20,8 @@ protected:
     void SetUp() override
     {
         warnings = std::make_unique<QmlWarnings>();
+        // A later start: the very first one opens the welcome dialog over everything.
+        prefs->setInt(QStringLiteral("RATE_LAUNCHES"), 1);
         makeApp();
         wired = std::make_unique<Wired>(wireAll(*app));
         engine = loadUi(*app);

@@ -44,15 +44,15 @@ TEST_F(WiringTest, WiringEverySubsystemLogsNoProblemAndRegistersThePanelsInOrder
             "monster", "cosmetics", "cosmeticlist", "upcoming", "cosmeticsearch", "itemshop", "cosmeticdetail",
             "videopicker", "bpchallenges", "bpchecklist", "brselection", "map", "pvpweapons", "pvpweaponpicker",
             "pvpitems", "pvpitempicker", "research", "stats", "compare", "leaderboard", "profile", "notifications",
-            "notifshop", "videos", "news" }));
+            "notifshop", "videos", "news", "apps" }));
     EXPECT_EQ(keys(*app->shell().mainMenu().pveEntries()),
         (QStringList { "info", "tips", "resources", "settings", "missions", "heroes", "teamPerks", "mySoldiers",
             "myConstructors", "myOutlanders", "myNinjas", "weapons", "traps", "myweapons", "mytraps", "upgradecalc",
-            "monsters", "research", "profile", "notifications", "news", "stwvideos", "data" }));
+            "monsters", "research", "profile", "notifications", "news", "stwvideos", "apps", "data" }));
     EXPECT_EQ(keys(*app->shell().mainMenu().pvpEntries()),
         (QStringList { "info", "pvptips", "settings", "cosmetics", "cosmeticsearch", "upcoming", "itemshop",
             "bpchallenges", "map", "pvpweapons", "pvpitems", "stats", "compare", "leaderboard", "notifications",
-            "news", "brvideos", "data" }));
+            "news", "brvideos", "apps", "data" }));
 }
 
 TEST_F(WiringTest, TheItemShopsBellReachesTheNotificationsPanel)

@@ -32,6 +32,8 @@ protected:
         net.respond(QStringLiteral("https://feed.test/missiondata.json"),
             fixture(QStringLiteral("missions/feed-four-zones.json")));
         net.respond(QStringLiteral("https://feed.test/llama.json"), fixture(QStringLiteral("missions/llama.json")));
+        // A later start: the very first one opens the welcome dialog over everything.
+        prefs->setInt(QStringLiteral("RATE_LAUNCHES"), 1);
         makeApp();
         c = &wireAll(*app).missions.controller;
         ASSERT_NE(c, nullptr);

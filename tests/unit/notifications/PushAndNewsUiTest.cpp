@@ -28,6 +28,8 @@ namespace {
         {
             settings.set(QStringLiteral("newsUrl"), kNewsUrl);
             http.respond(kNewsUrl, fixture(QStringLiteral("news/news.json")));
+            // A later start: the very first one opens the welcome dialog over everything.
+            prefs->setInt(QStringLiteral("RATE_LAUNCHES"), 1);
             makeApp();
             const Wired wired = wireAll(*app);
             notifications = &wired.notifications.panel;
