@@ -71,14 +71,8 @@ protected:
         time.advance(500);
         ASSERT_TRUE(spin([&] { return app->shell().mainScreenHasStarted(); }));
         ASSERT_TRUE(spin([&] { return app->shell().metrics().windowSize() == QSizeF(GetParam()); }));
-        // The main screen is made asynchronously: wait until the menu and every panel's view exist.
-        ASSERT_TRUE(spin([&] {
-            if (!menuView()) return false;
-            for (const auto& entry : app->shell().registry().entries()) {
-                if (!viewOf(entry.panel)) return false;
-            }
-            return true;
-        }));
+        // The main screen is made asynchronously; a panel's view is made when it first opens.
+        ASSERT_TRUE(spin([&] { return menuView() != nullptr; }));
         settle();
     }
     QQuickItem* menuView() const { return ItemAudit::named(window->contentItem(), QStringLiteral("mainMenu")); }
@@ -124,12 +118,15 @@ protected:
         const std::function<void(const Shown&)>& check)
     {
         SCOPED_TRACE(name.toStdString());
-        // The main screen makes the panels' views after it has started; a panel opened before its
-        // view exists would open without it.
+        open();
         QQuickItem* view = nullptr;
         ASSERT_TRUE(spin([&] { return (view = viewOf(panel)) != nullptr; })) << "has no view";
-        open();
         ASSERT_TRUE(spin([&] { return panel->isOpen(); })) << "did not open";
+        // A page's slide runs on the animation clock: wait until it has fully come in.
+        ASSERT_TRUE(spin([&] {
+            const QVariant position = view->property("position");
+            return !position.isValid() || position.toReal() >= 1.0;
+        })) << "did not slide in";
         settle();
         check({ name, view });
         closeAll();
