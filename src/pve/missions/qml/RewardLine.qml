@@ -12,6 +12,7 @@ Item {
     property string tag: ""
     implicitHeight: Math.max(iconSize, label.implicitHeight)
     readonly property real iconSize: 84
+    readonly property bool itemTooWide: wholeItems.contentWidth > label.width + 0.5
 
     Image {
         id: picture
@@ -45,13 +46,24 @@ Item {
             font.bold: true
         }
     }
+    // The text keeps each reward item whole; an item wider than the whole line would then be cut
+    // anywhere ("(Ra" / "re)"), so such a text wraps at its word boundaries instead.
+    Text {
+        id: wholeItems
+        visible: false
+        width: label.width
+        text: line.text
+        textFormat: Text.PlainText
+        font.pixelSize: Theme.fontBody
+        wrapMode: Text.WordWrap
+    }
     Text {
         id: label
         anchors.left: tagBox.right
         anchors.leftMargin: Theme.gap
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        text: line.text
+        text: line.itemTooWide ? line.text.replace(/\u00a0/g, " ") : line.text
         color: line.textColor
         textFormat: Text.PlainText
         font.pixelSize: Theme.fontBody
