@@ -17,7 +17,7 @@ Item {
     property alias buttons: buttonFlow.data
     readonly property real bodyWidth: body.width
     readonly property real buttonWidth: wideButtons && buttonCount > 0
-                                        ? (buttonFlow.width - (buttonCount - 1) * Theme.gap) / buttonCount
+                                        ? Math.floor((buttonFlow.width - (buttonCount - 1) * Theme.gap) / buttonCount)
                                         : buttonFlow.width
     readonly property bool wideButtons: box.width >= 1500
     readonly property int buttonCount: {
