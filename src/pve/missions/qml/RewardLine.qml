@@ -59,6 +59,7 @@ Item {
     }
     Text {
         id: label
+        objectName: "rewardText"
         anchors.left: tagBox.right
         anchors.leftMargin: Theme.gap
         anchors.right: parent.right
