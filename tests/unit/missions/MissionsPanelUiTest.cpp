@@ -220,7 +220,7 @@ TEST_F(MissionsPanelUiTest, RewardLinesBreakBetweenItemsAndAtWordsOnlyWhenAnItem
            "alertRewardsASString": "Lead Survivor: The Cartographer of the Northern Wastes and Beyond (Mythic)", "expires": "2026-12-23T13:00:00"},
           {"missionType": "Ride the Lightning", "missionCategory": "MiniBossCategory", "powerLevel": 9,
            "missionRewardsASString": "Hero XP x 10",
-           "alertRewardsASString": "Hero XP x 150 Schematic XP x 200 Survivor XP x 300", "expires": "2026-12-23T13:00:00"}
+           "alertRewardsASString": "Hero XP x 150 PERK-UP! (Rare) x 200 Survivor XP x 300", "expires": "2026-12-23T13:00:00"}
         ],
         "normalMissions": []}]})json"));
     ASSERT_TRUE(app->shell().registry().openByName(QStringLiteral("missions")));
@@ -249,6 +249,7 @@ TEST_F(MissionsPanelUiTest, RewardLinesBreakBetweenItemsAndAtWordsOnlyWhenAnItem
     ASSERT_TRUE(spinUntil([&] { return !find("Lead Survivor").isEmpty() && !find("Hero XP").isEmpty(); }))
         << texts.join(QStringLiteral(" / ")).toStdString();
     EXPECT_FALSE(find("Lead Survivor").contains(QChar(0x00A0))) << "the long item wraps at its spaces";
-    EXPECT_TRUE(find("Hero XP").contains(QStringLiteral("Hero\u00A0XP\u00A0x\u00A0150 Schematic")))
+    EXPECT_TRUE(find("Lead Survivor").endsWith(QStringLiteral("Beyond (Mythic)")));
+    EXPECT_TRUE(find("Hero XP").contains(QStringLiteral("Hero\u00A0XP\u00A0x\u00A0150 PERK\u2011UP!\u00A0(Rare)")))
         << find("Hero XP").toStdString();
 }

@@ -12,6 +12,9 @@ Item {
     property string tag: ""
     implicitHeight: Math.max(iconSize, label.implicitHeight)
     readonly property real iconSize: 84
+    // The text with its items whole, hyphens and counts included: "PERK-UP!" never breaks after
+    // "PERK-", nor "x 2(x2)" after its "x".
+    readonly property string wholeText: text.replace(/-/g, "\u2011").replace(/\bx (\d)/g, "x\u00a0$1")
     readonly property bool itemTooWide: wholeItems.contentWidth > label.width + 0.5
 
     Image {
@@ -52,7 +55,7 @@ Item {
         id: wholeItems
         visible: false
         width: label.width
-        text: line.text
+        text: line.wholeText
         textFormat: Text.PlainText
         font.pixelSize: Theme.fontBody
         wrapMode: Text.WordWrap
@@ -64,7 +67,7 @@ Item {
         anchors.leftMargin: Theme.gap
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        text: line.itemTooWide ? line.text.replace(/\u00a0/g, " ") : line.text
+        text: line.itemTooWide ? line.text.replace(/\u00a0/g, " ").replace(/\bx (\d)/g, "x\u00a0$1") : line.wholeText
         color: line.textColor
         textFormat: Text.PlainText
         font.pixelSize: Theme.fontBody
