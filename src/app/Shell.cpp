@@ -52,6 +52,12 @@ Shell::Shell(const Services& services, QObject* parent)
     m_confirm = std::make_unique<ConfirmDialogScript>(makePanel(QStringLiteral("ConfirmDialog-IsDialog")));
     m_updateDialog = std::make_unique<UpdateDialogScript>(services.prefs, services.analytics, services.device,
         services.settings, makePanel(QStringLiteral("UpdateDialog-IsDialog")));
+    connect(m_importantMessage->panel(), &Panel::closed, this, [this] {
+        if (m_pendingUpdate) {
+            const PendingUpdate update = *std::exchange(m_pendingUpdate, std::nullopt);
+            m_updateDialog->ShowDialog(update.version, update.latest, update.patchNotes);
+        }
+    });
 }
 
 Shell::~Shell() = default;
@@ -98,6 +104,10 @@ void Shell::mainScreenStarted()
 
 void Shell::promptAppUpdate(const QString& version, const QString& latest, const QString& patchNotes)
 {
+    if (m_importantMessage->panel()->forward()) {
+        m_pendingUpdate = PendingUpdate { version, latest, patchNotes };
+        return;
+    }
     m_updateDialog->ShowDialog(version, latest, patchNotes);
 }
 
