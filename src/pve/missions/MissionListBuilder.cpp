@@ -25,8 +25,7 @@ namespace {
 MissionListBuilder::MissionListBuilder(
     Filters filters, const SpriteResolver& sprites, const ColorResolveScript& colors, QDateTime now)
     : m_filters(filters)
-    , m_sprites(sprites)
-    , m_colors(colors)
+    , m_parts(sprites, colors)
     , m_now(std::move(now))
 {
 }
@@ -106,7 +105,7 @@ int MissionListBuilder::addLocationRewards(
         m_lists.alerts.push_back(MissionRow::headerRow(location + getExpireText(alerts.front(), m_now)));
         for (const MissionData& alert : alerts) {
             if (m_filters.alerts.isRewardOnName(alert.alertRewardsASString)) {
-                MissionAlertDescPrefabScript card(m_sprites, m_colors);
+                MissionAlertDescPrefabScript card(m_parts);
                 card.init(alert, false);
                 m_lists.alerts.push_back(MissionRow::cardRow(card.content()));
                 ++shown;
@@ -123,7 +122,7 @@ int MissionListBuilder::addLocationRewards(
             sortMissions(storms);
             for (const MissionData& storm : storms) {
                 if (m_filters.storms.isRewardOnName(storm.alertRewardsASString)) {
-                    MissionAlertDescPrefabScript card(m_sprites, m_colors);
+                    MissionAlertDescPrefabScript card(m_parts);
                     card.init(storm, false);
                     m_lists.storms.push_back(MissionRow::cardRow(card.content()));
                     ++m_lists.eventStorms;
@@ -150,13 +149,13 @@ int MissionListBuilder::addGroupMissions(const QString& location, std::vector<Mi
     for (const MissionData& mission : groupMissions) {
         if (mission.alertRewardsASString.isEmpty()) {
             // The mission-reward toggles hide nothing on their own.
-            MissionAlertDescPrefabScript card(m_sprites, m_colors);
+            MissionAlertDescPrefabScript card(m_parts);
             card.init(mission, true);
             m_lists.groups.push_back(MissionRow::cardRow(card.content()));
             count += 1;
         } else if (m_filters.groups.isRewardOnName(mission.missionRewardsASString)
             || m_filters.groups.isAlertOnName(mission.alertRewardsASString)) {
-            MissionMegaAlertDescPrefabScript card(m_sprites, m_colors);
+            MissionMegaAlertDescPrefabScript card(m_parts);
             card.init(mission);
             m_lists.groups.push_back(MissionRow::cardRow(card.content()));
             count += 2;

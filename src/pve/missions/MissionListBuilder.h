@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pve/missions/MissionCardParts.h"
 #include "pve/missions/MissionListModel.h"
 #include "pve/missions/Records.h"
 
@@ -27,7 +28,8 @@ struct MissionLists {
 
 /// Turns a feed into the three lists: splits every zone into mini-boss alerts, storms and group
 /// missions, sorts them by reward, asks the filters what is shown and builds a header row per
-/// zone and a card per shown mission. It reads nothing but its inputs and the time it was given.
+/// zone and a card per shown mission. It reads nothing but its inputs and the time it was given;
+/// one builder serves one fill of the lists.
 class MissionListBuilder {
 public:
     struct Filters {
@@ -60,8 +62,8 @@ public:
 
 private:
     Filters m_filters;
-    const SpriteResolver& m_sprites;
-    const ColorResolveScript& m_colors;
+    // Each mission type's icon and each reward text's card parts, worked out once per build.
+    MissionCardParts m_parts;
     QDateTime m_now;
     MissionLists m_lists;
 };
