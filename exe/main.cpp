@@ -176,6 +176,11 @@ int main(int argc, char* argv[])
     if (engine->rootObjects().isEmpty()) {
         return fail(QStringLiteral("The main view failed to load"));
     }
+    if (options.windowSize.isValid()) {
+        if (auto* window = qobject_cast<QQuickWindow*>(engine->rootObjects().first())) {
+            window->resize(options.windowSize);
+        }
+    }
     scheduler.startFrames(SettingsScript::kTargetFrameRate);
     app.shell().loading().start();
     runAutomation(app, options, *engine);

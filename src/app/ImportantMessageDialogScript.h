@@ -18,6 +18,7 @@ class ImportantMessageDialogScript : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The shell makes its dialogs")
     Q_PROPERTY(QString text READ text NOTIFY textChanged)
+    Q_PROPERTY(bool hasUrl READ hasUrl NOTIFY textChanged)
     Q_PROPERTY(lantern::Panel* panel READ panel CONSTANT)
 public:
     static constexpr const char* KEY = "IM_MESSAGE_SEEN_ID_";
@@ -30,6 +31,8 @@ public:
     Q_INVOKABLE void dismiss();
 
     [[nodiscard]] QString text() const { return m_text; }
+    /// The message has a link to follow on a tap.
+    [[nodiscard]] bool hasUrl() const { return m_im.url.size() > 1; }
     [[nodiscard]] Panel* panel() const { return m_panel; }
     [[nodiscard]] const ImportantMessage& message() const { return m_im; }
 

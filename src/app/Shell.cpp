@@ -2,6 +2,7 @@
 
 #include "app/AppLinkScript.h"
 #include "app/DialogPanelScript.h"
+#include "app/DisplayFont.h"
 #include "app/HideScript.h"
 #include "app/ImportantMessageDialogScript.h"
 #include "app/LoadingScript.h"
@@ -18,6 +19,17 @@
 
 namespace lantern {
 
+namespace {
+
+    // The bundled face is added to the application's fonts once, however many apps a process makes.
+    const QString& displayFamily()
+    {
+        static const QString family = DisplayFont::load();
+        return family;
+    }
+
+} // namespace
+
 Shell::Shell(const Services& services, QObject* parent)
     : QObject(parent)
     , m_device(&services.device)
@@ -27,6 +39,8 @@ Shell::Shell(const Services& services, QObject* parent)
     , m_appLinks(std::make_unique<AppLinkScript>(services.prefs, services.device))
     , m_safeArea(std::make_unique<SafeAreaScript>())
     , m_hide(std::make_unique<HideScript>())
+    , m_metrics(std::make_unique<LayoutMetrics>(
+          LayoutMetrics::parseFontScale(services.settings.get(QStringLiteral("fontScale"))), displayFamily()))
 {
     m_mainMenu = std::make_unique<MainMenuScript>(services.prefs, services.analytics, services.scheduler,
         services.device, services.settings, makePanel(QStringLiteral("WelcomeDialog-IsDialog")));
@@ -34,6 +48,7 @@ Shell::Shell(const Services& services, QObject* parent)
     m_importantDialog = std::make_unique<DialogPanelScript>(makePanel(QStringLiteral("ImportantDialog-IsDialog")));
     m_importantMessage = std::make_unique<ImportantMessageDialogScript>(services.prefs, services.device,
         Settings::appVersion(), makePanel(QStringLiteral("ImportantMessage-IsDialog")));
+    m_confirm = std::make_unique<ConfirmDialogScript>(makePanel(QStringLiteral("ConfirmDialog-IsDialog")));
     m_updateDialog = std::make_unique<UpdateDialogScript>(services.prefs, services.analytics, services.device,
         services.settings, makePanel(QStringLiteral("UpdateDialog-IsDialog")));
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/AppLinkScript.h"
+#include "app/ConfirmDialogScript.h"
 #include "app/DialogPanelScript.h"
 #include "app/ImportantMessageDialogScript.h"
+#include "app/LayoutMetrics.h"
 #include "app/LoadingScript.h"
 #include "app/MainMenuScript.h"
 #include "app/PanelRegistry.h"
@@ -47,6 +49,8 @@ class Shell : public QObject, public UpdatePrompts {
     Q_PROPERTY(lantern::AppLinkScript* appLinks READ appLinksPointer CONSTANT)
     Q_PROPERTY(lantern::SafeAreaScript* safeArea READ safeAreaPointer CONSTANT)
     Q_PROPERTY(lantern::Device* device READ devicePointer CONSTANT)
+    Q_PROPERTY(lantern::LayoutMetrics* metrics READ metricsPointer CONSTANT)
+    Q_PROPERTY(lantern::ConfirmDialogScript* confirm READ confirmPointer CONSTANT)
     Q_PROPERTY(QString version READ version CONSTANT)
 public:
     /// The stacking order a dialog gets when nothing has opened yet; each opening dialog goes above.
@@ -68,6 +72,8 @@ public:
     [[nodiscard]] UpdateDialogScript& updateDialog() const { return *m_updateDialog; }
     [[nodiscard]] AppLinkScript& appLinks() const { return *m_appLinks; }
     [[nodiscard]] HideScript& hideScript() const { return *m_hide; }
+    [[nodiscard]] LayoutMetrics& metrics() const { return *m_metrics; }
+    [[nodiscard]] ConfirmDialogScript& confirm() const { return *m_confirm; }
     [[nodiscard]] QString version() const;
 
     /// A panel owned by the shell, known to the panel stack.
@@ -101,6 +107,8 @@ private:
     [[nodiscard]] AppLinkScript* appLinksPointer() const { return m_appLinks.get(); }
     [[nodiscard]] SafeAreaScript* safeAreaPointer() const { return m_safeArea.get(); }
     [[nodiscard]] Device* devicePointer() const { return m_device; }
+    [[nodiscard]] LayoutMetrics* metricsPointer() const { return m_metrics.get(); }
+    [[nodiscard]] ConfirmDialogScript* confirmPointer() const { return m_confirm.get(); }
 
     Device* m_device;
     std::unique_ptr<PanelStackHandler> m_panels;
@@ -114,6 +122,8 @@ private:
     std::unique_ptr<AppLinkScript> m_appLinks;
     std::unique_ptr<SafeAreaScript> m_safeArea;
     std::unique_ptr<HideScript> m_hide;
+    std::unique_ptr<LayoutMetrics> m_metrics;
+    std::unique_ptr<ConfirmDialogScript> m_confirm;
     std::vector<std::unique_ptr<Panel>> m_ownedPanels;
     std::vector<std::function<void()>> m_startSteps;
     int m_dialogOrder = kFirstDialogOrder;

@@ -46,10 +46,15 @@ const QList<QPair<QString, QString>>& defaults()
         {QStringLiteral("shopApiUrl"), QStringLiteral("${shopRoot}shop/api/shop")},
         {QStringLiteral("shopApiKey"), QString()},
         {QStringLiteral("shopImageHost"), QStringLiteral("media.shop-provider.example")},
+        // The item-shop data provider's own web page, credited beside the catalogue.
+        {QStringLiteral("shopProviderPageUrl"), QStringLiteral("${shopRoot}")},
         {QStringLiteral("webBaseUrl"), QStringLiteral("${webRoot}web/")},
         {QStringLiteral("historyUrl"), QStringLiteral("${webBaseUrl}api/history")},
         {QStringLiteral("shopDeepLinkUrl"), QStringLiteral("${webBaseUrl}shop")},
         {QStringLiteral("appShareUrl"), QStringLiteral("${webBaseUrl}share")},
+        {QStringLiteral("shopShareUrl"), QStringLiteral("${webBaseUrl}itemshop")},
+        // A shared cosmetic's link: this, then kind-message-id (see the detail dialog).
+        {QStringLiteral("cosmeticShareUrl"), QStringLiteral("${webBaseUrl}sharing?code=")},
         {QStringLiteral("guideShareUrl"), QStringLiteral("${webBaseUrl}guide/?")},
         {QStringLiteral("ytLinkBaseUrl"), QStringLiteral("https://videos.skarveld.example/v/")},
 
@@ -74,6 +79,12 @@ const QList<QPair<QString, QString>>& defaults()
         {QStringLiteral("imageDebugLog"), QStringLiteral("0")},
         // The tab the mission panel shows first: 0 alerts, 1 storms, 2 group missions.
         {QStringLiteral("missionsStartTab"), QStringLiteral("0")},
+        // The size of all text relative to the platform's default, as a phone's font-size setting
+        // does (0.75 to 2).
+        {QStringLiteral("fontScale"), QStringLiteral("1")},
+        // The map's zoom at its first opening, in percent of the picture's own size: 50 shows
+        // the whole island across the screen's width.
+        {QStringLiteral("mapStartZoom"), QStringLiteral("50")},
     };
     return table;
 }
@@ -91,6 +102,7 @@ constexpr NumericRange kNumericRanges[] = {
     { "updateLogging", 0, 1 },
     { "imageDebugLog", 0, 1 },
     { "missionsStartTab", 0, 2 },
+    { "mapStartZoom", 5, 400 },
 };
 
 const NumericRange* numericRange(const QString& key)

@@ -1,6 +1,7 @@
 #include "root/AppOptions.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 
 namespace lantern {
 
@@ -29,12 +30,15 @@ bool AppOptions::parse(const QStringList& arguments, AppOptions& out, QString* e
         QStringLiteral("screenshot-delay"), QStringLiteral("Delay before the screenshot."), QStringLiteral("MS"));
     const QCommandLineOption quitAfter(
         QStringLiteral("quit-after"), QStringLiteral("Quit after this many milliseconds."), QStringLiteral("MS"));
+    const QCommandLineOption windowSize(QStringLiteral("window-size"),
+        QStringLiteral("Size of the window in device-independent pixels, such as 360x640."),
+        QStringLiteral("WIDTHxHEIGHT"));
     const QCommandLineOption set(
         QStringLiteral("set"), QStringLiteral("Override one setting."), QStringLiteral("KEY=VALUE"));
     const QCommandLineOption probe(QStringLiteral("startup-probe"),
         QStringLiteral("Print FIRST_MENU_FRAME when the menu's first frame is drawn, then exit."));
     parser.addOptions({ dataDir, settings, server, logFile, listPanels, open, mode, screenshot, screenshotDelay,
-        quitAfter, set, probe });
+        quitAfter, windowSize, set, probe });
     if (!parser.parse(arguments)) {
         if (error) *error = parser.errorText();
         return false;
@@ -68,11 +72,33 @@ bool AppOptions::parse(const QStringList& arguments, AppOptions& out, QString* e
             return false;
         }
     }
+    if (parser.isSet(windowSize)) {
+        out.windowSize = parseWindowSize(parser.value(windowSize));
+        if (!out.windowSize.isValid()) {
+            if (error) *error = QStringLiteral("--window-size takes WIDTHxHEIGHT, such as 360x640");
+            return false;
+        }
+    }
     if (!out.mode.isEmpty() && out.mode != QLatin1String("pve") && out.mode != QLatin1String("pvp")) {
         if (error) *error = QStringLiteral("--mode takes pve or pvp");
         return false;
     }
     return true;
+}
+
+QSize AppOptions::parseWindowSize(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{3,5})[xX](\\d{3,5})$"));
+    const auto match = pattern.match(text.trimmed());
+    if (!match.hasMatch()) {
+        return {};
+    }
+    const int width = match.captured(1).toInt();
+    const int height = match.captured(2).toInt();
+    if (width < 100 || height < 100 || width > 10000 || height > 10000) {
+        return {};
+    }
+    return { width, height };
 }
 
 } // namespace lantern

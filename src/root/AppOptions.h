@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -17,11 +18,14 @@ struct AppOptions {
     QString screenshot; // PNG to write once start-up has settled
     int screenshotDelayMs = -1;
     int quitAfterMs = -1;
+    QSize windowSize; // --window-size WIDTHxHEIGHT in dp; invalid = the window's own size
     QStringList sets; // key=value settings overrides
     bool startupProbe = false; // print FIRST_MENU_FRAME at the first frame of the menu and exit
 
     /// Parses the arguments (argv[0] first). On a usage error returns false with a message.
     static bool parse(const QStringList& arguments, AppOptions& out, QString* error);
+    /// "360x640" as a size; an invalid size for anything else (sizes from 100 to 10000).
+    [[nodiscard]] static QSize parseWindowSize(const QString& text);
 };
 
 } // namespace lantern

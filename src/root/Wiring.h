@@ -2,7 +2,9 @@
 
 #include "app/widgets/CoreContext.h"
 #include "pve/missions/MissionsWiring.h"
+#include "pvp/challenges/ChallengesWiring.h"
 #include "pvp/cosmetics/CosmeticsWiring.h"
+#include "pvp/map/MapWiring.h"
 
 namespace lantern {
 
@@ -13,6 +15,8 @@ struct Wired {
     CoreContext core;
     MissionsWired missions;
     CosmeticsWired cosmetics;
+    ChallengesWired challenges;
+    MapWired map;
 };
 
 /// Builds the core services in the order of the link graph: the data store with its update

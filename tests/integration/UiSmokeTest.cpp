@@ -138,7 +138,9 @@ TEST_F(UiSmokeTest, APanelsViewIsMadeOnItsFirstOpeningWhichItPlaysAndIsKept)
         entries.begin(), entries.end(), [](const auto& e) { return e.name == QLatin1String("missions"); });
     ASSERT_NE(missions, entries.end());
     ASSERT_TRUE(app->shell().registry().openByName(QStringLiteral("missions")));
-    EXPECT_NE(viewOf(QStringLiteral("missions")), nullptr);
+    // The view's file may still be compiling on the loader's thread under load: turn the event
+    // loop, without moving time, until it is made.
+    ASSERT_TRUE(lantern::test::spinUntil([&] { return viewOf(QStringLiteral("missions")) != nullptr; }));
     EXPECT_FALSE(missions->panel->atRest()) << "the new view slides the panel in";
     ASSERT_TRUE(spinUntil(time, [&] { return missions->panel->isOpen(); }));
     QObject* made = viewOf(QStringLiteral("missions"));

@@ -34,8 +34,12 @@ TEST_F(WiringTest, WiringEverySubsystemLogsNoProblemAndRegistersThePanelsInOrder
             << line.category.toStdString() << ": " << line.text.toStdString();
     }
     EXPECT_EQ(app->shell().registry().names(),
-        (QStringList { "data", "info", "tips", "pvptips", "resources", "fullimage", "settings", "missions" }));
+        (QStringList { "data", "info", "tips", "pvptips", "resources", "fullimage", "settings", "missions", "cosmetics",
+            "cosmeticlist", "upcoming", "cosmeticsearch", "itemshop", "cosmeticdetail", "videopicker", "bpchallenges",
+            "bpchecklist", "brselection", "map", "pvpweapons", "pvpweaponpicker", "pvpitems", "pvpitempicker" }));
     EXPECT_EQ(keys(*app->shell().mainMenu().pveEntries()),
         (QStringList { "info", "tips", "resources", "settings", "missions", "data" }));
-    EXPECT_EQ(keys(*app->shell().mainMenu().pvpEntries()), (QStringList { "info", "pvptips", "settings", "data" }));
+    EXPECT_EQ(keys(*app->shell().mainMenu().pvpEntries()),
+        (QStringList { "info", "pvptips", "settings", "cosmetics", "cosmeticsearch", "upcoming", "itemshop",
+            "bpchallenges", "map", "pvpweapons", "pvpitems", "data" }));
 }

@@ -6,36 +6,22 @@ DialogFrame {
     id: root
     readonly property ImportantMessageDialogScript dialog: Shell.importantMessage
     panelState: dialog.panel
-    boxHeight: 900
+    title: "Important"
 
-    Text {
-        id: heading
-        anchors.top: parent.top
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.topMargin: Theme.pad * 2
-        text: "Important"
-        color: Theme.accent
-        font.family: Theme.displayFont
-        font.pixelSize: Theme.fontTitle
-    }
-    Text {
-        anchors.top: heading.bottom
-        anchors.bottom: close.top
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.margins: Theme.pad * 2
-        text: RichText.html(root.dialog.text, Theme.fontBody)
+    LinkText {
+        objectName: "importantText"
+        width: root.bodyWidth
+        active: root.dialog.hasUrl
+        text: root.dialog.text
         textFormat: Text.RichText
+        pixelSize: Theme.fontBody
         color: Theme.text
-        wrapMode: Text.WordWrap
-        font.pixelSize: Theme.fontBody
-        MouseArea { anchors.fill: parent; onClicked: root.dialog.openURL() }
+        horizontalAlignment: Text.AlignLeft
+        onClicked: root.dialog.openURL()
     }
-    LanternButton {
-        id: close
-        anchors.bottom: parent.bottom
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottomMargin: Theme.pad * 2
+
+    buttons: LanternButton {
+        width: root.buttonWidth
         text: "Dismiss"
         onClicked: root.dialog.dismiss()
     }

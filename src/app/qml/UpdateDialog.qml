@@ -6,47 +6,33 @@ DialogFrame {
     id: root
     readonly property UpdateDialogScript dialog: Shell.updateDialog
     panelState: dialog.panel
-    boxHeight: 1500
+    title: "Update available"
 
-    Text {
-        id: versions
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.margins: Theme.pad * 2
-        text: root.dialog.versionText
-        textFormat: Text.PlainText
-        color: Theme.accent
-        wrapMode: Text.WordWrap
-        font.pixelSize: Theme.fontBody
-    }
-    Flickable {
-        anchors.top: versions.bottom
-        anchors.bottom: buttons.top
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.margins: Theme.pad * 2
-        clip: true
-        contentHeight: notes.height
+    Column {
+        width: root.bodyWidth
+        spacing: Theme.gap
         Text {
-            id: notes
+            width: parent.width
+            text: root.dialog.versionText
+            textFormat: Text.PlainText
+            color: Theme.accent
+            wrapMode: Text.WordWrap
+            font.pixelSize: Theme.fontBody
+        }
+        Text {
+            objectName: "patchNotes"
             width: parent.width
             text: RichText.html(root.dialog.notesText, Theme.fontBody)
             textFormat: Text.RichText
             color: Theme.text
-            wrapMode: Text.WordWrap
-            font.pixelSize: Theme.fontSmall
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            font.pixelSize: Theme.fontBody
         }
     }
-    Column {
-        id: buttons
-        anchors.bottom: parent.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.margins: Theme.pad * 2
-        spacing: Theme.gap
-        LanternButton { width: parent.width; text: root.dialog.storeButtonText; tint: Qt.darker(Theme.pve, 2); onClicked: root.dialog.GoToStore() }
-        LanternButton { width: parent.width; text: "Skip this version"; onClicked: root.dialog.SkipVersion() }
-        LanternButton { width: parent.width; text: "Never show again"; onClicked: root.dialog.NeverShow() }
-    }
+
+    buttons: [
+        LanternButton { width: root.buttonWidth; text: root.dialog.storeButtonText; tint: Theme.pveBar; onClicked: root.dialog.GoToStore() },
+        LanternButton { width: root.buttonWidth; text: "Skip this version"; onClicked: root.dialog.SkipVersion() },
+        LanternButton { width: root.buttonWidth; text: "Never show again"; onClicked: root.dialog.NeverShow() }
+    ]
 }

@@ -60,6 +60,9 @@ void ListManager::Init(ListUserInterface* listUser, int Num)
     beginResetModel();
     m_listUser = listUser;
     m_num = std::max(0, Num);
+    // The old row views go only after the reset, so views still bound to them let them go first.
+    const std::vector<QObject*> oldViews = std::move(m_listItems);
+    m_listItems = {};
     clearViews();
     m_lastIndexUsed = 0;
     m_lastFirstRow = 0;
@@ -91,6 +94,9 @@ void ListManager::Init(ListUserInterface* listUser, int Num)
     }
     m_initialised = true;
     endResetModel();
+    for (QObject* view : oldViews) {
+        view->deleteLater();
+    }
 
     for (int i = 0; i < numItems; ++i) {
         place(i, i);

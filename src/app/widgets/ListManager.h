@@ -70,7 +70,7 @@ public:
     [[nodiscard]] int firstVisibleRow() const { return m_firstVisible; }
     /// The view that held the first materialised row at the last re-layout.
     [[nodiscard]] int lastIndexUsed() const { return m_lastIndexUsed; }
-    [[nodiscard]] QObject* viewAt(int slot) const { return m_listItems.at(size_t(slot)); }
+    [[nodiscard]] Q_INVOKABLE QObject* viewAt(int slot) const { return m_listItems.at(size_t(slot)); }
     /// The row the view in `slot` stands for, and the frame it is placed at.
     [[nodiscard]] int rowOfView(int slot) const { return m_listIdMap.at(size_t(slot)); }
     [[nodiscard]] QRectF frameOfView(int slot) const { return m_listItemRect.at(size_t(slot)); }

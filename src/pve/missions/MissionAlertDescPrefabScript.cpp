@@ -11,10 +11,7 @@ void MissionAlertDescPrefabScript::init(const MissionData& alert, bool isGroup)
     setPowerLevel(alert.powerLevel);
     m_card.rewardIcon = rewards.icon;
     setMission(alert.missionType);
-    // No rarity named leaves the card's own background.
-    if (const auto tint = parts().tint(rewards.rank)) {
-        m_card.tint = tint;
-    }
+    setRarity(rewards.rank);
 }
 
 } // namespace lantern

@@ -22,6 +22,7 @@ struct MissionCard {
     QString alertIcon; ///< two-line card only
     QString missionIcon;
     std::optional<QColor> tint; ///< none keeps the card's own background
+    QString rarity; ///< the rarity the tint stands for ("Rare" ... "Mythic"), or empty
 };
 
 } // namespace lantern

@@ -136,15 +136,20 @@ const MissionCardParts::Rewards& MissionCardParts::alertRewards(const QString& r
     });
 }
 
+QString MissionCardParts::rarityName(Rank rank)
+{
+    static const char* const names[] = { "", "Rare", "Epic", "Legendary", "Mythic" };
+    return QString::fromLatin1(names[rank]);
+}
+
 std::optional<QColor> MissionCardParts::tint(Rank rank)
 {
-    static const char* const names[] = { nullptr, "Rare", "Epic", "Legendary", "Mythic" };
     if (rank == NoRank) {
         return std::nullopt;
     }
     std::optional<QColor>& known = m_tints[size_t(rank)];
     if (!known) {
-        QColor colour = m_colors.getColorForRarity(QString::fromLatin1(names[rank]));
+        QColor colour = m_colors.getColorForRarity(rarityName(rank));
         colour.setAlphaF(kTintAlpha);
         known = colour;
     }

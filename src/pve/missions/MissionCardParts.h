@@ -41,6 +41,8 @@ public:
     [[nodiscard]] const Rewards& missionRewards(const QString& rewards);
     /// A two-line card's alert-reward line: a doubled item merged, rarities abbreviated when long.
     [[nodiscard]] const Rewards& alertRewards(const QString& rewards);
+    /// The rarity a rank stands for ("Rare" ... "Mythic"); empty for `NoRank`.
+    [[nodiscard]] static QString rarityName(Rank rank);
     /// The card background of a rank (none for `NoRank`).
     [[nodiscard]] std::optional<QColor> tint(Rank rank);
 

@@ -31,6 +31,29 @@ QString MissionCardScript::filterReward(const QString& rewards)
     return text.trimmed();
 }
 
+QString MissionCardScript::keepItemsWhole(const QString& rewards)
+{
+    static const QRegularExpression itemEnd(QStringLiteral("(\\bx\\s+\\d+|\\(x\\d+\\))\\s+"));
+    QString out;
+    qsizetype last = 0;
+    auto it = itemEnd.globalMatch(rewards);
+    const auto whole = [](QString part) { return part.replace(QLatin1Char(' '), QChar(0x00A0)); };
+    while (it.hasNext()) {
+        const auto match = it.next();
+        out += whole(rewards.mid(last, match.capturedEnd(1) - last)) + QLatin1Char(' ');
+        last = match.capturedEnd();
+    }
+    return out + whole(rewards.mid(last));
+}
+
+void MissionCardScript::setRarity(MissionCardParts::Rank rank)
+{
+    if (const auto tint = m_parts.tint(rank)) {
+        m_card.tint = tint;
+        m_card.rarity = MissionCardParts::rarityName(rank);
+    }
+}
+
 QString MissionCardScript::acronymFor(const QString& missionType)
 {
     QString type = missionType;

@@ -29,6 +29,9 @@ public:
     [[nodiscard]] static QString acronymFor(const QString& missionType);
     /// "(Legendary)" to "(L)" and so on, for texts that would not fit the row.
     [[nodiscard]] static QString abbreviateRarities(const QString& text);
+    /// The reward text with its items kept whole: a line may break between "x 2" and the next
+    /// item, never inside an item's name.
+    [[nodiscard]] static QString keepItemsWhole(const QString& rewards);
     /// The QML source of a shipped picture path; empty when the package lacks it, so the view
     /// shows nothing rather than a broken image.
     [[nodiscard]] static QString shippedSource(const QString& picturePath);
@@ -40,6 +43,9 @@ protected:
     /// The icon of the mission type, or the acronym when it has none.
     void setMission(const QString& missionType);
     [[nodiscard]] MissionCardParts& parts() { return m_parts; }
+    /// Tints the card with the colour of `rank` and remembers which rarity that is; `NoRank`
+    /// leaves the card's own background.
+    void setRarity(MissionCardParts::Rank rank);
 
     MissionCard m_card;
 

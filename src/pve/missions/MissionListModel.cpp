@@ -1,5 +1,7 @@
 #include "pve/missions/MissionListModel.h"
 
+#include "pve/missions/MissionCardScript.h"
+
 #include <algorithm>
 
 namespace lantern {
@@ -32,6 +34,13 @@ namespace {
             { "missionIcon", [](const MissionRow& r) -> QVariant { return r.card.missionIcon; } },
             { "tinted", [](const MissionRow& r) -> QVariant { return r.card.tint.has_value(); } },
             { "tint", [](const MissionRow& r) -> QVariant { return r.card.tint.value_or(QColor(Qt::transparent)); } },
+            { "rarity", [](const MissionRow& r) -> QVariant { return r.card.rarity; } },
+            { "rewardsShown",
+                [](const MissionRow& r) -> QVariant { return MissionCardScript::keepItemsWhole(r.card.rewards); } },
+            { "alertRewardsShown",
+                [](const MissionRow& r) -> QVariant {
+                    return MissionCardScript::keepItemsWhole(r.card.alertRewards);
+                } },
         };
         return table;
     }

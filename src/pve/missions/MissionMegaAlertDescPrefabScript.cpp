@@ -20,9 +20,7 @@ void MissionMegaAlertDescPrefabScript::init(const MissionData& alert)
     setMission(alert.missionType);
 
     // The best rarity either line names, as abbreviated.
-    if (const auto tint = parts().tint(std::max(missionRewards.rank, alertRewards.rank))) {
-        m_card.tint = tint;
-    }
+    setRarity(std::max(missionRewards.rank, alertRewards.rank));
 }
 
 } // namespace lantern

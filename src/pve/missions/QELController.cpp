@@ -52,6 +52,19 @@ QELController::QELController(const Services& services, DialogPanelScript& help, 
     connect(&m_feed, &MissionFeedClient::retryTextChanged, this, &QELController::statusChanged);
     connect(&m_llama, &DailyLlamaBox::failed, this, &QELController::setLogText);
     connect(&m_llama, &DailyLlamaBox::changed, this, &QELController::llamaChanged);
+    connect(this, &QELController::statusChanged, this, &QELController::statusPhaseChanged);
+    connect(this, &QELController::busyChanged, this, &QELController::statusPhaseChanged);
+}
+
+QString QELController::statusPhase() const
+{
+    if (!retryText().isEmpty()) {
+        return QStringLiteral("retrying");
+    }
+    if (statusIsError()) {
+        return QStringLiteral("error");
+    }
+    return waiting() ? QStringLiteral("loading") : QStringLiteral("ready");
 }
 
 QELController::~QELController() = default;

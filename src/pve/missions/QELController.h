@@ -43,6 +43,7 @@ class QELController : public QObject {
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusChanged)
     Q_PROPERTY(QString retryText READ retryText NOTIFY statusChanged)
     Q_PROPERTY(bool statusIsError READ statusIsError NOTIFY statusChanged)
+    Q_PROPERTY(QString statusPhase READ statusPhase NOTIFY statusPhaseChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(QString llamaTitle READ llamaTitle NOTIFY llamaChanged)
     Q_PROPERTY(QString llamaDescription READ llamaDescription NOTIFY llamaChanged)
@@ -115,6 +116,9 @@ public:
     [[nodiscard]] QString retryText() const { return m_feed.retryText(); }
     [[nodiscard]] bool statusIsError() const { return m_status.startsWith(QLatin1String("ERROR: ")); }
     [[nodiscard]] bool busy() const { return m_feed.waiting(); }
+    /// What the status component shows: "retrying" while a backup try is waiting, "error" after
+    /// a failure, "loading" during a fetch, "ready" otherwise.
+    [[nodiscard]] QString statusPhase() const;
     [[nodiscard]] bool waiting() const { return m_feed.waiting(); }
     [[nodiscard]] int waitCount() const { return m_waitCount; }
     [[nodiscard]] QString llamaTitle() const { return m_llama.title(); }
@@ -138,6 +142,7 @@ public:
     [[nodiscard]] QDateTime cacheLifeEnd() const { return m_feed.cacheLifeEnd(); }
 
 Q_SIGNALS:
+    void statusPhaseChanged();
     void statusChanged();
     void busyChanged();
     void llamaChanged();

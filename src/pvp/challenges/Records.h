@@ -31,6 +31,14 @@ struct BPData {
 };
 LANTERN_JSON(BPData, season, sections)
 
+/// How far a section has come: its ticked challenges and all of its challenges (computed, not stored).
+struct BPSectionStats {
+    int countDone = 0;
+    int totalCount = 0;
+    [[nodiscard]] bool complete() const { return countDone == totalCount; }
+    bool operator==(const BPSectionStats&) const = default;
+};
+
 /// One entry of a trackable; more than one value makes it a several-values entry.
 struct BRTrackableEntry {
     QString id;

@@ -27,7 +27,8 @@ public:
     void setUpcomingData(UpcomingData upcoming) { m_upcomingData = std::move(upcoming); }
 
     /// For each minor item in order: removes the first catalogue item with the same id and
-    /// appends the minor item. Merging the same minor document twice gives the same list.
+    /// appends the minor item. Merging the same minor document twice gives the same list. Ids are
+    /// looked up through a hash, so a large catalogue merges in time linear in both sizes.
     void mergeData();
 
     /// The merged catalogue.

@@ -7,11 +7,29 @@
 
 namespace lantern {
 
+/// The key under which a cosmetic's videos are found: the name without apostrophes, trimmed and
+/// in lower case ("O'Gull the Wanderer" gives "ogull the wanderer").
+[[nodiscard]] inline QString cleanCosmeticName(const QString& name)
+{
+    QString clean = name;
+    clean.remove(QLatin1Char('\''));
+    return clean.trimmed().toLower();
+}
+
 /// Image addresses of a cosmetic; `png` and `featured` may be "false".
 struct CosmeticsImages {
     QString icon;
     QString png;
     QString featured;
+
+    [[nodiscard]] bool hasPng() const { return isImageAddress(png); }
+    [[nodiscard]] bool hasFeatured() const { return isImageAddress(featured); }
+    /// True for a present address: not empty and not "false" once trimmed.
+    [[nodiscard]] static bool isImageAddress(const QString& address)
+    {
+        const QString trimmed = address.trimmed();
+        return !trimmed.isEmpty() && trimmed != QLatin1String("false");
+    }
 };
 LANTERN_JSON(CosmeticsImages, icon, png, featured)
 
@@ -37,6 +55,8 @@ struct CosmeticsResponse {
     CosmeticsImages images;
     CosmeticsHistory history;
 
+    [[nodiscard]] QString GetVideoName() const { return cleanCosmeticName(name); }
+
     friend bool operator==(const CosmeticsResponse& a, const CosmeticsResponse& b) { return a.id == b.id; }
 };
 LANTERN_JSON(CosmeticsResponse, id, name, price, priceIcon, rarity, type, description, bannerText, images, history)
@@ -57,6 +77,8 @@ struct CosmeticUpcoming {
     QString rarity;
     QString type;
     CosmeticsImages images;
+
+    [[nodiscard]] QString GetCleanName() const { return cleanCosmeticName(name); }
 };
 LANTERN_JSON(CosmeticUpcoming, id, name, description, rarity, type, images)
 
@@ -88,5 +110,49 @@ struct EmoteEntry {
     std::vector<YoutubeEntry> vids;
 };
 LANTERN_JSON(EmoteEntry, name, vids)
+
+/// One section of the item shop: its title and the ids of its items in display order. The
+/// provider's `sortOrder` is carried but not used: sections show in the order they arrive.
+struct ShopSection {
+    QString displayName;
+    qint32 sortOrder = 0;
+    std::vector<QString> items;
+};
+LANTERN_JSON(ShopSection, displayName, sortOrder, items)
+
+/// The day's shop: its date (year-month-day), the featured and daily items and the sections.
+struct ShopData {
+    QString date;
+    std::vector<CosmeticsResponse> featured;
+    std::vector<CosmeticsResponse> daily;
+    std::vector<ShopSection> sections;
+};
+LANTERN_JSON(ShopData, date, featured, daily, sections)
+
+/// The item-shop web API's answer; `status` 200 means success.
+struct ShopResponse {
+    qint32 status = 0;
+    ShopData data;
+    /// What the provider says went wrong, beside a status other than 200.
+    QString error;
+};
+LANTERN_JSON(ShopResponse, status, data, error)
+
+/// The body of a cosmetic-history request.
+struct HistoryRequest {
+    QString name;
+    QString type;
+};
+LANTERN_JSON(HistoryRequest, name, type)
+
+/// The cosmetic-history endpoint's answer: the item echoed, when it was last in the shop and how
+/// often it has been there (0 when never).
+struct HistoryResponse {
+    QString name;
+    QString type;
+    QString lastSeen;
+    qint32 occurrences = 0;
+};
+LANTERN_JSON(HistoryResponse, name, type, lastSeen, occurrences)
 
 } // namespace lantern

@@ -47,6 +47,7 @@ struct PvPWeapon {
     double recoilVertical = 0;
     QString img;
     bool vaulted = false;
+    bool operator==(const PvPWeapon&) const = default;
 };
 LANTERN_JSON(PvPWeapon, name, rarity, damage, fireRate, magSize, range, reload, impact, headshotDamage, envDamage,
     spreadBase, recoilHorizontal, recoilVertical, img, vaulted)
@@ -65,6 +66,7 @@ struct PvPItem {
     QString img;
     QString description;
     bool vaulted = false;
+    bool operator==(const PvPItem&) const = default;
 };
 LANTERN_JSON(PvPItem, name, rarity, img, description, vaulted)
 

@@ -3,8 +3,9 @@ import QtQuick.Window
 import QtQuick.Controls.Material
 import Lantern.Shell
 
-// The window: a portrait canvas 1080 layout units wide, scaled to the window, with the loading
-// screen on top until the main screen has loaded.
+// The window: the adaptive canvas (its short side 1080 layout units on a phone, wider on a tablet,
+// see LayoutMetrics) scaled to the window, with the loading screen on top until the main screen
+// has loaded.
 Window {
     id: window
     width: 450
@@ -15,13 +16,14 @@ Window {
     Material.theme: Material.Dark
     Material.accent: Theme.accent
 
-    FontLoader { source: "qrc:/Fonts/DisplayFont.ttf" }
-
-    readonly property real unit: width / 1080
+    readonly property real unit: Shell.metrics.unit
+    onWidthChanged: Shell.metrics.setWindowSize(width, height)
+    onHeightChanged: Shell.metrics.setWindowSize(width, height)
+    Component.onCompleted: Shell.metrics.setWindowSize(width, height)
 
     Item {
         id: canvas
-        width: 1080
+        width: window.width / window.unit
         height: window.height / window.unit
         scale: window.unit
         transformOrigin: Item.TopLeft

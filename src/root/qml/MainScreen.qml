@@ -9,6 +9,7 @@ Item {
     Component.onCompleted: Shell.mainScreenStarted()
 
     MainMenuView {
+        objectName: "mainMenu"
         anchors.fill: parent
         enabled: Shell.panels.mainMenuEnabled
     }
@@ -36,5 +37,6 @@ Item {
     ImportantMessageDialog { anchors.fill: parent }
     InfoDialog { anchors.fill: parent; dialog: Shell.importantDialog }
     InfoDialog { anchors.fill: parent; dialog: Shell.infoDialog }
+    ConfirmDialog { anchors.fill: parent }
     Toast { anchors.fill: parent }
 }

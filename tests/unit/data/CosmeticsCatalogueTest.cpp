@@ -1,7 +1,9 @@
 #include "pvp/cosmetics/CosmeticsCatalogue.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace lantern {
 namespace {
@@ -57,6 +59,46 @@ namespace {
         c.setMajorData(doc({ "a=first", "b", "a=second" }));
         c.setMinorData(doc({ "a=minor" }));
         EXPECT_EQ(listed(c), (QStringList { "b", "a=second", "a=minor" }));
+    }
+
+    // The merge as the rule states it: search the list anew for every minor item.
+    QStringList mergedOneByOne(QStringList major, const QStringList& minor)
+    {
+        for (const QString& m : minor) {
+            const QString id = m.section(QLatin1Char('='), 0, 0);
+            const auto same = std::find_if(
+                major.begin(), major.end(), [&](const QString& x) { return x.section(QLatin1Char('='), 0, 0) == id; });
+            if (same != major.end()) {
+                major.erase(same);
+            }
+            major << m;
+        }
+        return major;
+    }
+
+    TEST(CosmeticsCatalogueTest, MergeMatchesTheOneByOneRuleWithRepeatedIdsOnBothSides)
+    {
+        // Few distinct ids, so both sets repeat ids and minor items replace earlier minor items.
+        std::mt19937 random(17);
+        for (int round = 0; round < 300; ++round) {
+            QStringList major;
+            QStringList minor;
+            const int majorCount = int(random() % 12);
+            const int minorCount = int(random() % 8);
+            for (int i = 0; i < majorCount; ++i) {
+                major << QStringLiteral("%1=M%2").arg(QChar(u'a' + int(random() % 6))).arg(i);
+            }
+            for (int i = 0; i < minorCount; ++i) {
+                minor << QStringLiteral("%1=m%2").arg(QChar(u'a' + int(random() % 6))).arg(i);
+            }
+            CosmeticsCatalogue c;
+            c.setMajorData(doc(major));
+            c.setMinorData(doc(minor));
+            const QStringList once = mergedOneByOne(major, minor);
+            ASSERT_EQ(listed(c), once) << major.join(u',').toStdString() << " + " << minor.join(u',').toStdString();
+            c.mergeData();
+            ASSERT_EQ(listed(c), mergedOneByOne(once, minor));
+        }
     }
 
     TEST(CosmeticsCatalogueTest, UpcomingIsOnlyStoredAndEqualityIsById)

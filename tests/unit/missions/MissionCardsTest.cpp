@@ -129,6 +129,8 @@ TEST_F(MissionCardsTest, PlainCardShowsTheChosenRewardsIconPowerAndTint)
         EXPECT_EQ(card.content().rewardIcon.toStdString(), c.icon.toStdString());
         EXPECT_EQ(card.content().powerLevel.toStdString(), std::string(c.power));
         ASSERT_EQ(card.content().tint.has_value(), c.tint.has_value());
+        // The tint names its rarity too, so the card can show it in words.
+        EXPECT_EQ(card.content().rarity.isEmpty(), !c.tint.has_value());
         if (c.tint) {
             EXPECT_EQ(card.content().tint->rgba(), c.tint->rgba());
         }
@@ -177,5 +179,26 @@ TEST_F(MissionCardsTest, TwoLineCardMergesDoublesAbbreviatesLongTextsAndTints)
         if (c.tint) {
             EXPECT_EQ(card.content().tint->rgba(), c.tint->rgba());
         }
+    }
+}
+
+TEST(MissionCardText, KeepsRewardItemsWholeWhenTheLineWraps)
+{
+    // "_" stands for a no-break space in the expected texts.
+    const auto whole
+        = [](const char* text) { return QString::fromUtf8(text).replace(QLatin1Char('_'), QChar(0x00A0)); };
+    const struct {
+        const char* rewards;
+        const char* shown;
+    } cases[] = {
+        { "PERK-UP! (Epic) x 2  PERK-UP! (Rare) x 30", "PERK-UP!_(Epic)_x_2 PERK-UP!_(Rare)_x_30" },
+        { "Mini Llama x 1", "Mini_Llama_x_1" },
+        { "PERK-UP! (Epic)(x2)", "PERK-UP!_(Epic)(x2)" },
+        { "", "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rewards);
+        EXPECT_EQ(MissionCardScript::keepItemsWhole(QString::fromUtf8(c.rewards)).toStdString(),
+            whole(c.shown).toStdString());
     }
 }

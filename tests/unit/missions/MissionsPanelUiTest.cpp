@@ -7,6 +7,7 @@
 #include "pve/missions/QELController.h"
 #include "root/Ui.h"
 #include "root/Wiring.h"
+#include "support/ItemAudit.h"
 #include "support/QmlWarnings.h"
 #include "support/Spin.h"
 #include "support/TestEnv.h"
@@ -16,6 +17,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <algorithm>
 
 using namespace lantern;
 using lantern::test::LanternTest;
@@ -59,7 +61,8 @@ protected:
         if (!item->isVisible()) {
             return nullptr;
         }
-        if (item->objectName() == name && item->width() > 0) {
+        // Laid out: an item the view has just made has no height until the next layout pass.
+        if (item->objectName() == name && item->width() > 0 && item->height() > 0) {
             return item;
         }
         for (QQuickItem* child : item->childItems()) {
@@ -69,9 +72,32 @@ protected:
         }
         return nullptr;
     }
-    void tap(QQuickItem* item, double xFraction = 0.5)
+    Panel* missionsPanel() const
+    {
+        for (const auto& entry : app->shell().registry().entries()) {
+            if (entry.name == QLatin1String("missions")) {
+                return entry.panel;
+            }
+        }
+        return nullptr;
+    }
+    /// Scrolls the mission page, as a player would, until `item` is on screen.
+    void reveal(QQuickItem* item)
     {
         ASSERT_NE(item, nullptr);
+        QQuickItem* page = shown("panelBody");
+        ASSERT_NE(page, nullptr);
+        const double top = item->mapToItem(page, QPointF(0, 0)).y();
+        if (top >= 0 && top + item->height() <= page->height()) {
+            return;
+        }
+        const double range = std::max(0.0, page->property("contentHeight").toDouble() - page->height());
+        const double y = page->property("contentY").toDouble() + top + item->height() / 2 - page->height() / 2;
+        page->setProperty("contentY", std::clamp(y, 0.0, range));
+    }
+    void tap(QQuickItem* item, double xFraction = 0.5)
+    {
+        reveal(item);
         // A tap lands on what the screen shows: the window lays out and draws a frame first, so
         // a row whose text just changed has its new size.
         bool drawn = false;
@@ -102,12 +128,12 @@ TEST_F(MissionsPanelUiTest, ListsTabsFiltersAndRefreshWorkByTouch)
     ASSERT_TRUE(app->shell().registry().openByName(QStringLiteral("missions")));
     // Filled, open and slid fully into view.
     ASSERT_TRUE(spinUntil([&] {
-        return c->alerts().count() == 11 && panel->isOpen() && shown("missionTabs")
+        return c->alerts().count() == 11 && !c->busy() && panel->isOpen() && shown("missionTabs")
             && shown("missionTabs")->mapToScene({ 0, 0 }).x() < 20 && shown("missionList") && shown("missionStatus")
             && shown("llamaTitle");
     }));
     EXPECT_EQ(shown("missionList")->property("count").toInt(), c->alerts().count());
-    EXPECT_EQ(shown("missionStatus")->property("text").toString().toStdString(), "Last update: 10:00:00");
+    EXPECT_EQ(shown("missionStatus")->property("age").toString().toStdString(), "Last update: 10:00:00");
     EXPECT_EQ(shown("llamaTitle")->property("text").toString().toStdString(), "Daily Llama - Lantern Supply Llama");
 
     tap(shown("missionTabs"), 0.5);
@@ -142,6 +168,7 @@ TEST_F(MissionsPanelUiTest, FeedAndLlamaTextsAreShownAsWrittenNotAsMarkup)
     net.respond(QStringLiteral("https://feed.test/llama.json"),
         R"({"title": "<i>Night</i> Llama", "description": "<img src=\"http://127.0.0.1:1/l.png\">", "price": "<b>5</b>",
             "daily_limit": "<u>1</u>", "expires_at": "<s>soon</s>"})");
+    Panel* panel = missionsPanel();
     ASSERT_TRUE(app->shell().registry().openByName(QStringLiteral("missions")));
     ASSERT_TRUE(
         spinUntil([&] { return c->alerts().cardCount() == 1 && c->llamaPrice() == QLatin1String("<b>5</b>"); }));
@@ -166,14 +193,13 @@ TEST_F(MissionsPanelUiTest, FeedAndLlamaTextsAreShownAsWrittenNotAsMarkup)
             visit(child);
         }
     };
-    // The panel's page (the column that holds the llama box, the tabs, the lists and the footer),
-    // once the zone header, the reward line and the five llama labels are all on screen.
+    // The panel's view, once the zone header, the reward line and the five llama labels are
+    // all shown.
     const auto collect = [&] {
         styled.clear();
         markupTexts = 0;
-        QQuickItem* tabs = shown("missionTabs");
-        if (tabs && tabs->parentItem()) {
-            visit(tabs->parentItem());
+        if (QQuickItem* view = lantern::test::ItemAudit::viewOf(window->contentItem(), panel)) {
+            visit(view);
         }
         return markupTexts >= 7;
     };

@@ -5,138 +5,122 @@ import Lantern.Shell
 
 // About & Data: the data version and update controls, the update log, the supporter credits,
 // the supporter page and the privacy and crowdfunding links, over the data store and the update
-// pipeline.
-PanelFrame {
+// pipeline. Deleting the downloaded data asks first.
+PanelPage {
     id: root
     title: "About & Data"
+    maxContentWidth: DataStore.labelWidth
 
-    Flickable {
-        id: scroller
-        anchors.fill: parent
-        contentWidth: width
-        contentHeight: column.height + Theme.pad * 2
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
+    Column {
+        id: column
+        width: parent.width
+        spacing: Theme.gap
 
-        Column {
-            id: column
-            x: (parent.width - width) / 2
-            y: Theme.pad
-            width: DataStore.labelWidth
-            spacing: Theme.pad
-
-            Text {
-                width: parent.width
-                text: "App version " + Shell.version
-                color: Theme.textDim
-                font.pixelSize: Theme.fontSmall
-                horizontalAlignment: Text.AlignHCenter
+        Text {
+            width: parent.width
+            text: "App version " + Shell.version
+            color: Theme.textDim
+            font.pixelSize: Theme.fontCaption
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Text {
+            width: parent.width
+            text: RichText.html(Updates.versionText, Theme.fontBody)
+            textFormat: Text.RichText
+            color: Theme.text
+            wrapMode: Text.WordWrap
+            font.pixelSize: Theme.fontBody
+            horizontalAlignment: Text.AlignHCenter
+        }
+        StatusView {
+            width: parent.width
+            phase: Updates.busy ? "loading" : "ready"
+            message: Updates.busy ? "Checking for updates…" : ""
+        }
+        Flow {
+            width: parent.width
+            spacing: Theme.gap
+            readonly property real buttonWidth: width >= 2 * 460 + Theme.gap ? (width - Theme.gap) / 2 : width
+            LanternButton {
+                objectName: "checkUpdatesButton"
+                text: "Check for Updates"
+                width: parent.buttonWidth
+                onClicked: Updates.CheckForUpdates()
             }
-            Text {
-                width: parent.width
-                text: RichText.html(Updates.versionText, Theme.fontBody)
-                textFormat: Text.RichText
-                color: Theme.text
-                wrapMode: Text.WordWrap
-                font.pixelSize: Theme.fontBody
-                horizontalAlignment: Text.AlignHCenter
+            LanternButton {
+                objectName: "deleteFilesButton"
+                text: "Delete Downloaded Data"
+                width: parent.buttonWidth
+                tint: Theme.surface
+                onClicked: Shell.confirm.ask("Delete Downloaded Data",
+                                             "The downloaded data sets are deleted. After a restart the app uses the copies it shipped with until the next update downloads them again.",
+                                             "Delete", () => Updates.deleteFiles())
             }
-            Row {
-                visible: Updates.busy
-                spacing: Theme.gap
-                anchors.horizontalCenter: parent.horizontalCenter
-                BusyIndicator {
-                    width: 80
-                    height: 80
-                    running: parent.visible
-                }
+        }
+
+        SectionTitle { text: "Update Log" }
+        Rectangle {
+            width: parent.width
+            height: Math.min(logText.implicitHeight + Theme.gap * 2, 640)
+            radius: Theme.radius
+            color: Theme.surface
+            border.color: Theme.line
+            border.width: 3
+            Flickable {
+                anchors.fill: parent
+                anchors.margins: Theme.gap
+                contentHeight: logText.implicitHeight
+                contentWidth: width
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
                 Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: "Checking for updates…"
+                    id: logText
+                    objectName: "updateLogText"
+                    width: parent.width
+                    // The pipeline's log label can say more than the log itself: a failed
+                    // video-list check replaces it until the next line.
+                    text: Updates.logText !== "" ? Updates.logText : "Nothing loaded yet."
+                    // Log lines carry server answers; they are shown as written.
+                    textFormat: Text.PlainText
                     color: Theme.textDim
-                    font.pixelSize: Theme.fontSmall
+                    wrapMode: Text.WrapAnywhere
+                    font.family: "monospace"
+                    font.pixelSize: Theme.fontCaption
                 }
             }
-            Row {
-                spacing: Theme.gap
-                anchors.horizontalCenter: parent.horizontalCenter
-                LanternButton {
-                    objectName: "checkUpdatesButton"
-                    text: "Check for Updates"
-                    width: 500
-                    onClicked: Updates.CheckForUpdates()
-                }
-                LanternButton {
-                    objectName: "deleteFilesButton"
-                    text: "Delete Downloaded Data"
-                    width: 500
-                    tint: Theme.surface
-                    onClicked: Updates.deleteFiles()
-                }
-            }
+        }
 
-            SectionTitle { text: "Update Log" }
-            Rectangle {
-                width: parent.width
-                height: Math.min(logText.implicitHeight + Theme.gap * 2, 640)
-                radius: Theme.radius
-                color: Theme.surface
-                border.color: Theme.line
-                border.width: 3
-                Flickable {
-                    anchors.fill: parent
-                    anchors.margins: Theme.gap
-                    contentHeight: logText.implicitHeight
-                    clip: true
-                    boundsBehavior: Flickable.StopAtBounds
-                    Text {
-                        id: logText
-                        objectName: "updateLogText"
-                        width: parent.width
-                        // The pipeline's log label can say more than the log itself: a failed
-                        // video-list check replaces it until the next line.
-                        text: Updates.logText !== "" ? Updates.logText : "Nothing loaded yet."
-                        // Log lines carry server answers; they are shown as written.
-                        textFormat: Text.PlainText
-                        color: Theme.textDim
-                        wrapMode: Text.WrapAnywhere
-                        font.family: "monospace"
-                        font.pixelSize: 30
-                    }
-                }
-            }
+        SectionTitle { text: "Supporters" }
+        SupporterLabel {
+            objectName: "creditsLabel"
+            richText: DataStore.creditsText
+            labelWidth: parent.width
+            labelHeight: DataStore.creditsHeight
+        }
+        SupporterLabel {
+            objectName: "patreonLabel"
+            richText: DataStore.patreonText
+            labelWidth: parent.width
+            labelHeight: DataStore.patreonHeight
+            visible: DataStore.patreonText !== ""
+        }
 
-            SectionTitle { text: "Supporters" }
-            SupporterLabel {
-                objectName: "creditsLabel"
-                richText: DataStore.creditsText
-                labelWidth: parent.width
-                labelHeight: DataStore.creditsHeight
+        Flow {
+            width: parent.width
+            spacing: Theme.gap
+            readonly property real buttonWidth: width >= 2 * 460 + Theme.gap ? (width - Theme.gap) / 2 : width
+            LanternButton {
+                objectName: "patreonButton"
+                text: "Support on Patreon"
+                width: parent.buttonWidth
+                tint: "#8a3b2a"
+                onClicked: DataStore.OpenPatreon()
             }
-            SupporterLabel {
-                objectName: "patreonLabel"
-                richText: DataStore.patreonText
-                labelWidth: parent.width
-                labelHeight: DataStore.patreonHeight
-                visible: DataStore.patreonText !== ""
-            }
-
-            Row {
-                spacing: Theme.gap
-                anchors.horizontalCenter: parent.horizontalCenter
-                LanternButton {
-                    objectName: "patreonButton"
-                    text: "Support on Patreon"
-                    width: 500
-                    tint: "#8a3b2a"
-                    onClicked: DataStore.OpenPatreon()
-                }
-                LanternButton {
-                    objectName: "privacyButton"
-                    text: "Privacy Policy"
-                    width: 500
-                    onClicked: DataStore.OpenPrivacyPolicy()
-                }
+            LanternButton {
+                objectName: "privacyButton"
+                text: "Privacy Policy"
+                width: parent.buttonWidth
+                onClicked: DataStore.OpenPrivacyPolicy()
             }
         }
     }

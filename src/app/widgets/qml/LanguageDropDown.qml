@@ -19,7 +19,8 @@ Row {
     ComboBox {
         id: box
         objectName: "languageDropDown"
-        width: 320
+        Accessible.name: "Language: " + displayText
+        width: Math.max(320, Theme.touch * 2.2)
         height: Theme.touch
         model: root.codes
         currentIndex: Math.max(0, root.codes.indexOf(root.current))

@@ -4,11 +4,14 @@ import Lantern.Widgets
 
 // The view of a ListManager: a scrolling content as high as all rows, with only the manager's
 // row views in it, each placed at the row it stands for. `rowDelegate` shows one row view; it
-// sees `view` (the row view object) and `rowIndex`.
+// sees `view` (the row view object) and `rowIndex`. Or `rowSource` names a QML file whose root
+// declares `required property <row view type> modelData`, as a Repeater's delegate would, so the
+// row is typed.
 Flickable {
     id: list
     required property ListManager manager
     property Component rowDelegate: null
+    property url rowSource
 
     contentWidth: width
     contentHeight: manager.contentHeight
@@ -38,6 +41,12 @@ Flickable {
             width: parent.width
             height: rowHeight
         }
-        onItemAdded: (index, item) => { (item as Loader).sourceComponent = list.rowDelegate }
+        onItemAdded: (index, item) => {
+            const loader = item as Loader
+            if (list.rowSource.toString() !== "")
+                loader.setSource(list.rowSource, { "modelData": list.manager.viewAt(index) })
+            else
+                loader.sourceComponent = list.rowDelegate
+        }
     }
 }

@@ -3,25 +3,13 @@ import Lantern.Shell
 
 // One resource: its picture in a frame of its rarity's colour and its name; a tap opens what it
 // is used for and where it comes from.
-Rectangle {
+ListRow {
     id: row
-    property string title
     property string image
-    property color frameColor: Theme.line
-    signal clicked()
-
-    radius: Theme.radius
-    color: area.pressed ? Theme.surfaceRaised : Theme.surface
-    border.color: Theme.line
-    border.width: 3
+    leadingWidth: height - 2 * Theme.gap
 
     Rectangle {
-        id: frame
-        anchors.left: parent.left
-        anchors.leftMargin: Theme.pad
-        anchors.verticalCenter: parent.verticalCenter
-        width: parent.height - 2 * Theme.pad
-        height: width
+        anchors.fill: parent
         radius: Theme.radius
         color: Qt.darker(row.frameColor, 2.4)
         border.color: row.frameColor
@@ -42,17 +30,4 @@ Rectangle {
             font.pixelSize: 80
         }
     }
-    Text {
-        anchors.left: frame.right
-        anchors.leftMargin: Theme.pad * 2
-        anchors.right: parent.right
-        anchors.rightMargin: Theme.pad
-        anchors.verticalCenter: parent.verticalCenter
-        text: row.title
-        color: Theme.text
-        elide: Text.ElideRight
-        font.family: Theme.displayFont
-        font.pixelSize: Theme.fontTitle
-    }
-    MouseArea { id: area; anchors.fill: parent; onClicked: row.clicked() }
 }

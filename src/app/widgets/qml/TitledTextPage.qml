@@ -60,25 +60,36 @@ PanelFrame {
         id: buttons
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottomMargin: Theme.pad
+        anchors.bottomMargin: Theme.gap
         spacing: Theme.gap
-        LanternButton {
-            objectName: "prevButton"
-            width: 500
-            opacity: root.page.prevVisible ? 1 : 0
-            enabled: opacity > 0
-            font.capitalization: Font.MixedCase
-            text: "\u2039 " + RichText.plain(root.page.prevTitle)
-            onClicked: root.page.prev()
+        readonly property real buttonWidth: Math.min(700, (root.width - 2 * Theme.margin - Theme.gap) / 2)
+        // A button with no entry to go to is hidden, not only transparent, so assistive
+        // technology does not offer it either; its place stays so the other does not move.
+        Item {
+            width: buttons.buttonWidth
+            height: prev.implicitHeight
+            LanternButton {
+                id: prev
+                objectName: "prevButton"
+                anchors.fill: parent
+                visible: root.page.prevVisible
+                glyph: "back"
+                text: RichText.plain(root.page.prevTitle)
+                onClicked: root.page.prev()
+            }
         }
-        LanternButton {
-            objectName: "nextButton"
-            width: 500
-            opacity: root.page.nextVisible ? 1 : 0
-            enabled: opacity > 0
-            font.capitalization: Font.MixedCase
-            text: RichText.plain(root.page.nexttitle) + " \u203A"
-            onClicked: root.page.next()
+        Item {
+            width: buttons.buttonWidth
+            height: next.implicitHeight
+            LanternButton {
+                id: next
+                objectName: "nextButton"
+                anchors.fill: parent
+                visible: root.page.nextVisible
+                glyph: "next"
+                text: RichText.plain(root.page.nexttitle)
+                onClicked: root.page.next()
+            }
         }
     }
 }

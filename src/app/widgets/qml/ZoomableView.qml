@@ -9,6 +9,8 @@ Flickable {
     property real baseWidth: width
     property real baseHeight: height
     default property alias content: canvas.data
+    // With this set, content smaller than the view sits in its middle instead of its corner.
+    property bool centerContent: false
 
     readonly property real zoomScale: zoom.scale
     contentWidth: Math.max(width, baseWidth * zoomScale)
@@ -16,12 +18,18 @@ Flickable {
     clip: true
     boundsBehavior: Flickable.StopAtBounds
 
+    // Set while the view moves itself to the stored position, so that moving along one axis
+    // does not report the other axis's old offset back as the new position.
+    property bool applying: false
     function applyScrollPos() {
-        contentX = zoom.scrollPos.x * Math.max(0, contentWidth - width)
-        contentY = zoom.scrollPos.y * Math.max(0, contentHeight - height)
+        const pos = zoom.scrollPos
+        applying = true
+        contentX = pos.x * Math.max(0, contentWidth - width)
+        contentY = pos.y * Math.max(0, contentHeight - height)
+        applying = false
     }
     function reportScrollPos() {
-        if (zoom.animating) return
+        if (zoom.animating || applying) return
         zoom.setScrollPos(Qt.point(contentWidth > width ? contentX / (contentWidth - width) : 0,
                                    contentHeight > height ? contentY / (contentHeight - height) : 0))
     }
@@ -34,6 +42,8 @@ Flickable {
 
     Item {
         id: canvas
+        x: view.centerContent ? Math.max(0, (view.width - view.baseWidth * view.zoomScale) / 2) : 0
+        y: view.centerContent ? Math.max(0, (view.height - view.baseHeight * view.zoomScale) / 2) : 0
         width: view.baseWidth
         height: view.baseHeight
         scale: view.zoomScale

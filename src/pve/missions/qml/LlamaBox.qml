@@ -1,78 +1,73 @@
 import QtQuick
-import QtQuick.Layouts
 import Lantern.Missions
 import Lantern.Shell
 
-// The daily llama offer: title, description, price, purchase limit and when it ends.
+// The daily llama offer: title, description, price, purchase limit and when it ends. The box is
+// as high as what it holds; the offer's figures wrap onto another line when the row is narrow.
 Rectangle {
     id: box
     required property QELController controller
-    implicitHeight: content.implicitHeight + 2 * Theme.pad
+    readonly property real iconSize: 130
+    implicitHeight: Math.max(iconSize, texts.height) + 2 * Theme.margin
     radius: Theme.radius
     color: Theme.surface
     border.color: Theme.line
     border.width: 3
 
-    RowLayout {
-        id: content
-        anchors.fill: parent
-        anchors.margins: Theme.pad
-        spacing: Theme.pad
-
-        Image {
-            Layout.preferredWidth: 130
-            Layout.preferredHeight: 130
-            Layout.alignment: Qt.AlignTop
-            source: box.controller.llamaIcon
-            visible: source != ""
-            fillMode: Image.PreserveAspectFit
-            sourceSize.width: 130
-            sourceSize.height: 130
+    Image {
+        id: icon
+        x: Theme.margin
+        y: Theme.margin
+        width: visible ? box.iconSize : 0
+        height: box.iconSize
+        source: box.controller.llamaIcon
+        visible: source != ""
+        fillMode: Image.PreserveAspectFit
+        sourceSize.width: box.iconSize
+        sourceSize.height: box.iconSize
+    }
+    Column {
+        id: texts
+        anchors.left: icon.right
+        anchors.leftMargin: icon.visible ? Theme.margin : 0
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.margin
+        y: Theme.margin
+        spacing: 6
+        Text {
+            objectName: "llamaTitle"
+            width: parent.width
+            text: box.controller.llamaTitle
+            textFormat: Text.PlainText
+            color: Theme.accent
+            wrapMode: Text.WordWrap
+            font.family: Theme.displayFont
+            font.pixelSize: Theme.fontBody
+            font.bold: true
         }
-        ColumnLayout {
-            Layout.fillWidth: true
-            spacing: 6
+        Text {
+            width: parent.width
+            visible: text !== ""
+            text: box.controller.llamaDescription
+            textFormat: Text.PlainText
+            color: Theme.text
+            font.pixelSize: Theme.fontCaption
+            wrapMode: Text.WordWrap
+            maximumLineCount: 3
+            elide: Text.ElideRight
+        }
+        Flow {
+            width: parent.width
+            spacing: Theme.margin
+            Text { text: box.controller.llamaPrice; textFormat: Text.PlainText; color: Theme.pveText; font.pixelSize: Theme.fontCaption; font.bold: true }
+            Text { text: box.controller.llamaLimit; textFormat: Text.PlainText; color: Theme.textDim; font.pixelSize: Theme.fontCaption }
             Text {
-                objectName: "llamaTitle"
-                Layout.fillWidth: true
-                text: box.controller.llamaTitle
+                width: Math.min(implicitWidth, parent.width)
+                text: box.controller.llamaExpiry
                 textFormat: Text.PlainText
-                color: Theme.accent
-                font.family: Theme.displayFont
-                font.pixelSize: Theme.fontBody
-                font.bold: true
-                elide: Text.ElideRight
-            }
-            Text {
-                Layout.fillWidth: true
-                text: box.controller.llamaDescription
-                textFormat: Text.PlainText
-                color: Theme.text
-                font.pixelSize: Theme.fontSmall
-                wrapMode: Text.WordWrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
-            }
-            Item {
-                Layout.fillWidth: true
-                implicitHeight: offer.implicitHeight
-                Row {
-                    id: offer
-                    spacing: Theme.pad
-                    Text { text: box.controller.llamaPrice; textFormat: Text.PlainText; color: Theme.pve; font.pixelSize: Theme.fontSmall; font.bold: true }
-                    Text { text: box.controller.llamaLimit; textFormat: Text.PlainText; color: Theme.textDim; font.pixelSize: Theme.fontSmall }
-                }
-                Text {
-                    anchors.left: offer.right
-                    anchors.leftMargin: Theme.pad
-                    anchors.right: parent.right
-                    text: box.controller.llamaExpiry
-                    textFormat: Text.PlainText
-                    color: Theme.textDim
-                    font.pixelSize: Theme.fontSmall
-                    horizontalAlignment: Text.AlignRight
-                    elide: Text.ElideLeft
-                }
+                color: Theme.textDim
+                font.pixelSize: Theme.fontCaption
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             }
         }
     }

@@ -1,10 +1,10 @@
 import QtQuick
-import QtQuick.Layouts
 import Lantern.Missions
 import Lantern.Shell
 
 // One mission card: the mission icon (or its acronym), the power level and the reward line with
-// its icon; a two-line card adds the alert rewards. The background is tinted by the best rarity.
+// its icon; a two-line card adds the alert rewards, tagged as such. The background is tinted by
+// the best rarity, and a letter badge names that rarity so it does not rest on colour alone.
 Rectangle {
     id: card
     property bool twoLine: false
@@ -17,11 +17,17 @@ Rectangle {
     property string missionIcon
     property bool tinted: false
     property color tint: "transparent"
-    implicitHeight: twoLine ? 230 : 150
+    property string rarity: ""
+    readonly property real minHeight: twoLine ? 230 : 150
+    implicitHeight: Math.max(minHeight, lines.implicitHeight + 2 * Theme.gap, level.implicitHeight + 2 * Theme.gap)
     radius: Theme.radius
     color: Theme.surface
     border.color: Theme.line
     border.width: 2
+    Accessible.role: Accessible.ListItem
+    Accessible.name: "Power " + powerLevel + ". " + rewards.replace(/\u00a0/g, " ")
+                     + (twoLine ? ". Alert: " + alertRewards.replace(/\u00a0/g, " ") : "")
+                     + (rarity !== "" ? ". " + rarity : "")
 
     Rectangle {
         anchors.fill: parent
@@ -29,75 +35,106 @@ Rectangle {
         color: card.tinted ? card.tint : "transparent"
     }
 
-    RowLayout {
-        anchors.fill: parent
-        anchors.leftMargin: Theme.gap
-        anchors.rightMargin: Theme.pad
-        spacing: Theme.gap
-
+    Rectangle {
+        id: emblem
+        x: Theme.gap
+        anchors.verticalCenter: parent.verticalCenter
+        width: 118
+        height: 118
+        radius: 59
+        color: Theme.background
+        border.color: Theme.line
+        border.width: 3
+        Image {
+            anchors.fill: parent
+            anchors.margins: 10
+            visible: source != ""
+            source: card.missionIcon
+            sourceSize.width: 100
+            sourceSize.height: 100
+            fillMode: Image.PreserveAspectFit
+        }
+        Text {
+            anchors.centerIn: parent
+            visible: card.missionIcon === ""
+            text: card.acronym
+            textFormat: Text.PlainText
+            color: Theme.text
+            font.family: Theme.displayFont
+            font.pixelSize: 38
+            font.bold: true
+        }
+        // The rarity the tint stands for, as a letter.
         Rectangle {
-            Layout.preferredWidth: 118
-            Layout.preferredHeight: 118
-            radius: 59
+            objectName: "rarityBadge"
+            visible: card.rarity !== ""
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: -8
+            width: badge.implicitWidth + 16
+            height: width
+            radius: width / 2
             color: Theme.background
-            border.color: Theme.line
-            border.width: 3
-            Image {
-                anchors.fill: parent
-                anchors.margins: 10
-                visible: source != ""
-                source: card.missionIcon
-                sourceSize.width: 100
-                sourceSize.height: 100
-                fillMode: Image.PreserveAspectFit
-            }
+            border.color: Theme.text
+            border.width: 2
             Text {
+                id: badge
                 anchors.centerIn: parent
-                visible: card.missionIcon === ""
-                text: card.acronym
-                textFormat: Text.PlainText
+                text: card.rarity.charAt(0)
                 color: Theme.text
-                font.family: Theme.displayFont
-                font.pixelSize: 38
+                font.pixelSize: Theme.fontCaption
                 font.bold: true
             }
         }
+    }
 
-        Column {
-            Layout.preferredWidth: 110
-            Text {
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                text: "PL"
-                color: Theme.textDim
-                font.pixelSize: 26
-            }
-            Text {
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                text: card.powerLevel
-                color: Theme.accent
-                font.family: Theme.displayFont
-                font.pixelSize: 52
-                font.bold: true
-            }
+    Column {
+        id: level
+        anchors.left: emblem.right
+        anchors.leftMargin: Theme.gap
+        anchors.verticalCenter: parent.verticalCenter
+        width: 130
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: "PL"
+            color: Theme.textDim
+            font.pixelSize: Theme.fontCaption
         }
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: card.powerLevel
+            textFormat: Text.PlainText
+            color: Theme.accent
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.fontBody
+            font.family: Theme.displayFont
+            font.pixelSize: Theme.fontTitle
+            font.bold: true
+        }
+    }
 
-        ColumnLayout {
-            Layout.fillWidth: true
-            spacing: 8
-            RewardLine {
-                Layout.fillWidth: true
-                icon: card.rewardIcon
-                text: card.rewards
-            }
-            RewardLine {
-                Layout.fillWidth: true
-                visible: card.twoLine
-                icon: card.alertIcon
-                text: card.alertRewards
-                textColor: Theme.accent
-            }
+    Column {
+        id: lines
+        anchors.left: level.right
+        anchors.leftMargin: Theme.gap
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.margin
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 8
+        RewardLine {
+            width: parent.width
+            icon: card.rewardIcon
+            text: card.rewards
+        }
+        RewardLine {
+            width: parent.width
+            visible: card.twoLine
+            icon: card.alertIcon
+            text: card.alertRewards
+            tag: "ALERT"
+            textColor: Theme.accent
         }
     }
 }

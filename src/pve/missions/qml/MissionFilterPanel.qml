@@ -3,7 +3,8 @@ import Lantern.Missions
 import Lantern.Shell
 
 // The collapsible filter panel of one mission list: a bar that opens and closes it, and the
-// toggle chips grouped under captions. Changes apply at the next refresh.
+// toggle chips grouped under captions. It stands in the block above the list, so when open it
+// pushes the list down instead of covering it. Changes apply at the next refresh.
 Rectangle {
     id: panel
     required property MissionFilter filter
@@ -14,49 +15,32 @@ Rectangle {
     border.width: 3
     clip: true
 
-    Item {
+    DisclosureBar {
         id: bar
+        objectName: "filterExpand"
         width: parent.width
-        height: 110
-        Text {
-            anchors.left: parent.left
-            anchors.leftMargin: Theme.pad
-            anchors.verticalCenter: parent.verticalCenter
-            text: panel.filter.title
-            color: Theme.text
-            font.family: Theme.displayFont
-            font.pixelSize: Theme.fontBody
-        }
-        Text {
-            objectName: "filterExpand"
-            anchors.right: parent.right
-            anchors.rightMargin: Theme.pad
-            anchors.verticalCenter: parent.verticalCenter
-            text: panel.filter.showExpandIcon ? "\u25be" : "\u25b4"
-            color: Theme.accent
-            font.pixelSize: 64
-        }
-        MouseArea {
-            anchors.fill: parent
-            onClicked: panel.filter.expandClicked()
-        }
+        text: panel.filter.title
+        caption: "Changes apply at the next refresh"
+        expanded: panel.filter.expanded
+        onClicked: panel.filter.expandClicked()
     }
 
-    Flickable {
+    Item {
         id: body
         objectName: "filterBody"
-        readonly property bool settled: height === (panel.filter.expanded ? Math.min(contentHeight, 900) : 0)
+        readonly property real target: panel.filter.expanded ? chips.implicitHeight + Theme.margin : 0
+        readonly property bool settled: height === target
         anchors.top: bar.bottom
         width: parent.width
-        height: panel.filter.expanded ? Math.min(contentHeight, 900) : 0
-        contentHeight: chips.implicitHeight + Theme.pad
+        height: target
         clip: true
+        visible: height > 0
         Behavior on height { NumberAnimation { duration: 180; easing.type: Easing.OutCubic } }
 
         Flow {
             id: chips
-            x: Theme.pad
-            width: parent.width - 2 * Theme.pad
+            x: Theme.margin
+            width: parent.width - 2 * Theme.margin
             spacing: Theme.gap
             Repeater {
                 model: panel.filter.toggles
@@ -68,7 +52,7 @@ Rectangle {
                     required property string key
                     required property bool checked
                     required property bool isCaption
-                    width: isCaption ? parent.width : chip.implicitWidth
+                    width: isCaption ? (parent ? parent.width : 0) : Math.min(chip.implicitWidth, parent ? parent.width : 0)
                     height: isCaption ? caption.implicitHeight : chip.implicitHeight
 
                     Text {
@@ -78,15 +62,21 @@ Rectangle {
                         text: toggle.label
                         topPadding: Theme.gap
                         color: Theme.textDim
-                        font.pixelSize: Theme.fontSmall
+                        wrapMode: Text.WordWrap
+                        font.pixelSize: Theme.fontCaption
+                        font.bold: true
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
                     }
-                    FilterChip {
+                    ToggleChip {
                         id: chip
+                        width: parent.width
                         visible: !toggle.isCaption
                         objectName: toggle.isCaption ? "" : "filterChip_" + toggle.key
+                        accent: Theme.pve
                         text: toggle.label
                         checked: toggle.checked
-                        onToggled: on => toggle.model.checked = on
+                        onToggleRequested: on => toggle.model.checked = on
                     }
                 }
             }

@@ -1,37 +1,31 @@
 import QtQuick
-import QtQuick.Layouts
 import Lantern.Missions
 import Lantern.Shell
 
-// One mission list with its filter panel above: zone header rows and mission cards.
-ColumnLayout {
+// One mission list: zone header rows and mission cards, a line when there are none, and the
+// attribution under them. It is as high as its rows; the page around it scrolls.
+Column {
     id: list
+    objectName: "missionList"
     required property MissionListModel rows
-    required property MissionFilter filter
-    property bool busy: false
+    property bool loading: false
+    // The attribution under the rows, a link when it has one.
+    property string linkText: ""
+    property bool linkActive: false
+    readonly property int count: repeater.count
+    signal linkClicked()
     spacing: Theme.gap
 
-    MissionFilterPanel {
-        Layout.fillWidth: true
-        Layout.preferredHeight: implicitHeight
-        filter: list.filter
-    }
-
-    ListView {
-        id: view
-        objectName: "missionList"
-        Layout.fillWidth: true
-        Layout.fillHeight: true
-        clip: true
-        spacing: 10
+    Repeater {
+        id: repeater
         model: list.rows
         // A row is a zone header or a mission card; the row shows the one its kind says.
         delegate: Item {
             id: cell
             required property string kind
             required property string header
-            required property string rewards
-            required property string alertRewards
+            required property string rewardsShown
+            required property string alertRewardsShown
             required property string acronym
             required property string powerLevel
             required property string rewardIcon
@@ -39,9 +33,10 @@ ColumnLayout {
             required property string missionIcon
             required property bool tinted
             required property color tint
+            required property string rarity
             readonly property bool isHeader: kind === "header"
-            width: ListView.view.width
-            implicitHeight: isHeader ? headerRow.implicitHeight : cardRow.implicitHeight
+            width: parent ? parent.width : 0
+            height: isHeader ? headerRow.implicitHeight : cardRow.implicitHeight
 
             ZoneHeaderDelegate {
                 id: headerRow
@@ -54,8 +49,8 @@ ColumnLayout {
                 width: parent.width
                 visible: !cell.isHeader
                 twoLine: cell.kind === "twoLine"
-                rewards: cell.rewards
-                alertRewards: cell.alertRewards
+                rewards: cell.rewardsShown
+                alertRewards: cell.alertRewardsShown
                 acronym: cell.acronym
                 powerLevel: cell.powerLevel
                 rewardIcon: cell.rewardIcon
@@ -63,18 +58,27 @@ ColumnLayout {
                 missionIcon: cell.missionIcon
                 tinted: cell.tinted
                 tint: cell.tint
+                rarity: cell.rarity
             }
         }
+    }
 
-        Text {
-            anchors.centerIn: parent
-            width: parent.width - 2 * Theme.pad
-            visible: view.count === 0
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            text: list.busy ? "Loading missions..." : "No missions to show. Tap Refresh to try again."
-            color: Theme.textDim
-            font.pixelSize: Theme.fontBody
-        }
+    Text {
+        objectName: "missionListEmpty"
+        width: parent.width
+        visible: list.count === 0
+        topPadding: Theme.margin
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: list.loading ? "Loading missions…" : "No missions to show. Tap Refresh to try again."
+        color: Theme.textDim
+        font.pixelSize: Theme.fontBody
+    }
+    LinkText {
+        objectName: "missionFooter"
+        width: parent.width
+        text: list.linkText
+        active: list.linkActive
+        onClicked: list.linkClicked()
     }
 }

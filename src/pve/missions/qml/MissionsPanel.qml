@@ -1,75 +1,50 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Lantern.Missions
 import Lantern.Shell
 
-// The PvE mission panel: the daily llama, three tabs (alerts, storms, group missions) each with
-// its filter panel and its list, the status line with the refresh control, and the attribution
-// footer.
-PanelFrame {
+// The PvE mission panel: the daily llama, three tabs (alerts, storms, group missions), the status
+// with the refresh control and the current tab's filter panel, then the list and the attribution
+// footer. The whole page scrolls, so the block above the list scrolls away with it; on a wide
+// canvas the block stands in a column of its own beside the list.
+PanelPage {
     id: panel
     required property QELController controller
+    readonly property QELController c: controller
+    readonly property bool wide: Theme.columns >= 2
     title: "Mission Alerts"
+    mode: "pve"
     showHelp: true
     onHelpClicked: controller.help()
+    headerActions: IconButton {
+        objectName: "missionRefresh"
+        glyph: "refresh"
+        text: "Refresh"
+        onClicked: panel.c.refresh()
+    }
+
+    readonly property MissionListModel rows: c.currentTab === 1 ? c.storms : c.currentTab === 2 ? c.groups : c.alerts
+    readonly property MissionFilter filter: c.currentTab === 1 ? c.stormFilter : c.currentTab === 2 ? c.groupFilter : c.alertFilter
 
     Item {
-        id: page
-        anchors.fill: parent
-        readonly property QELController c: panel.controller
+        width: parent.width
+        height: panel.wide ? Math.max(block.height, list.height) : block.height + Theme.gap + list.height
 
-        ColumnLayout {
-            anchors.fill: parent
-            anchors.margins: Theme.pad
-            spacing: Theme.gap
-
-            LlamaBox {
-                Layout.fillWidth: true
-                controller: page.c
-            }
-
-            TabBar {
-                id: tabs
-                objectName: "missionTabs"
-                Layout.fillWidth: true
-                currentIndex: page.c.currentTab
-                onCurrentIndexChanged: page.c.currentTab = currentIndex
-                background: Rectangle { color: Theme.surface; radius: Theme.radius }
-                MissionTabButton { text: "Alerts (" + page.c.alerts.cardCount + ")" }
-                MissionTabButton { text: "Storms (" + page.c.storms.cardCount + ")" }
-                MissionTabButton { text: "Group (" + page.c.groups.cardCount + ")" }
-            }
-
-            StatusBar {
-                Layout.fillWidth: true
-                controller: page.c
-            }
-
-            StackLayout {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                currentIndex: page.c.currentTab
-                MissionList { rows: page.c.alerts; filter: page.c.alertFilter; busy: page.c.busy }
-                MissionList { rows: page.c.storms; filter: page.c.stormFilter; busy: page.c.busy }
-                MissionList { rows: page.c.groups; filter: page.c.groupFilter; busy: page.c.busy }
-            }
-
-            Text {
-                objectName: "missionFooter"
-                Layout.fillWidth: true
-                horizontalAlignment: Text.AlignHCenter
-                text: page.c.missionText
-                color: page.c.hasLink ? Theme.pve : Theme.textDim
-                font.underline: page.c.hasLink
-                font.pixelSize: Theme.fontSmall
-                elide: Text.ElideRight
-                MouseArea {
-                    anchors.fill: parent
-                    enabled: page.c.hasLink
-                    onClicked: page.c.openLink()
-                }
-            }
+        MissionHeaderBlock {
+            id: block
+            width: panel.wide ? Math.min(parent.width * 0.42, 1300) : parent.width
+            controller: panel.c
+            filter: panel.filter
+        }
+        MissionList {
+            id: list
+            x: panel.wide ? block.width + Theme.margin : 0
+            y: panel.wide ? 0 : block.height + Theme.gap
+            width: parent.width - x
+            rows: panel.rows
+            loading: panel.c.statusPhase === "loading" || panel.c.statusPhase === "retrying"
+            linkText: panel.c.missionText
+            linkActive: panel.c.hasLink
+            onLinkClicked: panel.c.openLink()
         }
     }
 }

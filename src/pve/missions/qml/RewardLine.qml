@@ -1,32 +1,60 @@
 import QtQuick
-import QtQuick.Layouts
 import Lantern.Shell
 
-// A reward icon and its shortened reward text; without a known icon the space stays empty.
-RowLayout {
+// A reward icon and its shortened reward text, wrapping between reward items; without a known
+// icon the space stays empty.
+Item {
     id: line
     property string icon
     property string text
     property color textColor: Theme.text
-    spacing: Theme.gap
+    // A tag before the text ("ALERT"), so a line's role shows without its colour.
+    property string tag: ""
+    implicitHeight: Math.max(iconSize, label.implicitHeight)
+    readonly property real iconSize: 84
 
     Image {
-        Layout.preferredWidth: 84
-        Layout.preferredHeight: 84
+        id: picture
+        width: line.iconSize
+        height: line.iconSize
+        anchors.verticalCenter: parent.verticalCenter
         source: line.icon
         opacity: line.icon === "" ? 0 : 1
-        sourceSize.width: 84
-        sourceSize.height: 84
+        sourceSize.width: line.iconSize
+        sourceSize.height: line.iconSize
         fillMode: Image.PreserveAspectFit
     }
+    Rectangle {
+        id: tagBox
+        anchors.left: picture.right
+        anchors.leftMargin: Theme.gap
+        anchors.verticalCenter: parent.verticalCenter
+        visible: line.tag !== ""
+        width: visible ? tagLabel.implicitWidth + Theme.gap * 2 : 0
+        height: tagLabel.implicitHeight + 8
+        radius: 8
+        color: "transparent"
+        border.color: line.textColor
+        border.width: 3
+        Text {
+            id: tagLabel
+            anchors.centerIn: parent
+            text: line.tag
+            color: line.textColor
+            font.pixelSize: Theme.fontCaption
+            font.bold: true
+        }
+    }
     Text {
-        Layout.fillWidth: true
+        id: label
+        anchors.left: tagBox.right
+        anchors.leftMargin: Theme.gap
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
         text: line.text
         color: line.textColor
         textFormat: Text.PlainText
         font.pixelSize: Theme.fontBody
-        wrapMode: Text.WordWrap
-        maximumLineCount: 2
-        elide: Text.ElideRight
+        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
     }
 }

@@ -2,24 +2,26 @@ import QtQuick
 import Lantern.Shell
 
 // The header row of one zone in a mission list: its name and when its missions expire, or why
-// it shows none.
+// it shows none. It wraps rather than cutting off the expiry.
 Item {
     id: header
     property alias text: label.text
-    implicitHeight: 100
+    implicitHeight: label.implicitHeight + Theme.margin + Theme.gap
 
     Text {
         id: label
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 12
-        color: Theme.pve
+        anchors.bottomMargin: Theme.gap
+        color: Theme.pveText
         textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
         font.family: Theme.displayFont
         font.pixelSize: Theme.fontBody
         font.bold: true
-        elide: Text.ElideRight
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
     }
     Rectangle {
         anchors.bottom: parent.bottom
