@@ -12,6 +12,7 @@
 #include "platform/PrefStore.h"
 #include "platform/QtHttpClient.h"
 #include "platform/ResidentMemory.h"
+#include "platform/RootRewritingHttpClient.h"
 #include "platform/Scheduler.h"
 #include "platform/Settings.h"
 #include "root/App.h"
@@ -152,8 +153,10 @@ int main(int argc, char* argv[])
 
     SystemClock clock;
     QtScheduler scheduler;
-    QtHttpClient http(
+    QtHttpClient network(
         int(settings.getInt(QStringLiteral("httpTimeoutMs"))), settings.getInt(QStringLiteral("httpMaxBytes")));
+    // Pictures and pages that downloaded documents name on the maker's hosts follow the roots.
+    RootRewritingHttpClient http(network, settings.movedRoots());
     PrefStore prefs(QDir(dataDir).filePath(QStringLiteral("prefs.sqlite")));
     FileStore files(dataDir);
     DesktopDevice device;
