@@ -37,8 +37,11 @@ bool AppOptions::parse(const QStringList& arguments, AppOptions& out, QString* e
         QStringLiteral("set"), QStringLiteral("Override one setting."), QStringLiteral("KEY=VALUE"));
     const QCommandLineOption probe(QStringLiteral("startup-probe"),
         QStringLiteral("Print FIRST_MENU_FRAME when the menu's first frame is drawn, then exit."));
+    const QCommandLineOption selfTest(QStringLiteral("self-test"),
+        QStringLiteral("Open and close every panel, then exit; fails on any QML warning. Uses a fresh "
+                       "temporary data directory unless --data-dir is given."));
     parser.addOptions({ dataDir, settings, server, logFile, listPanels, open, mode, screenshot, screenshotDelay,
-        quitAfter, windowSize, set, probe });
+        quitAfter, windowSize, set, probe, selfTest });
     if (!parser.parse(arguments)) {
         if (error) *error = parser.errorText();
         return false;
@@ -57,6 +60,7 @@ bool AppOptions::parse(const QStringList& arguments, AppOptions& out, QString* e
     out.screenshot = parser.value(screenshot);
     out.sets = parser.values(set);
     out.startupProbe = parser.isSet(probe);
+    out.selfTest = parser.isSet(selfTest);
     bool ok = true;
     if (parser.isSet(screenshotDelay)) {
         out.screenshotDelayMs = parser.value(screenshotDelay).toInt(&ok);

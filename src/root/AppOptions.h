@@ -21,6 +21,7 @@ struct AppOptions {
     QSize windowSize; // --window-size WIDTHxHEIGHT in dp; invalid = the window's own size
     QStringList sets; // key=value settings overrides
     bool startupProbe = false; // print FIRST_MENU_FRAME at the first frame of the menu and exit
+    bool selfTest = false; // open and close every panel, exit 1 on any QML warning
 
     /// Parses the arguments (argv[0] first). On a usage error returns false with a message.
     static bool parse(const QStringList& arguments, AppOptions& out, QString* error);
