@@ -24,7 +24,7 @@
 #include "root/Wiring.h"
 #include "services/FirebaseControl.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -264,7 +264,10 @@ BENCHMARK(BM_Processjson)->Arg(200)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The app's shell loads its display font, which needs a GUI application.
+    qputenv(
+        "QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QGuiApplication app(argc, argv);
     Log::setEchoToStderr(false);
     // Medians of repetitions unless the command line asks otherwise.
     std::vector<char*> args(argv, argv + argc);
