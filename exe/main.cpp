@@ -16,10 +16,12 @@
 #include "platform/PrefStore.h"
 #include "platform/QtHttpClient.h"
 #include "platform/ResidentMemory.h"
+#include "platform/RootRewritingHttpClient.h"
 #include "platform/Scheduler.h"
 #include "platform/Settings.h"
 #include "root/App.h"
 #include "root/AppOptions.h"
+#include "root/SelfTest.h"
 #include "root/Ui.h"
 #include "root/Wiring.h"
 #include "services/FirebaseControl.h"
@@ -32,6 +34,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
@@ -149,9 +152,17 @@ int main(int argc, char* argv[])
     if (!applySettings(options, settings, &error)) {
         return fail(error);
     }
-    const QString dataDir = options.dataDir.isEmpty()
-        ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-        : options.dataDir;
+    // A self-test leaves the player's own data alone.
+    std::unique_ptr<QTemporaryDir> selfTestDir;
+    if (options.selfTest && options.dataDir.isEmpty()) {
+        selfTestDir = std::make_unique<QTemporaryDir>();
+        if (!selfTestDir->isValid()) {
+            return fail(QStringLiteral("Cannot create a temporary data directory"));
+        }
+    }
+    const QString dataDir = selfTestDir ? selfTestDir->path()
+        : options.dataDir.isEmpty()     ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                        : options.dataDir;
     if (!QDir().mkpath(dataDir)) {
         return fail(QStringLiteral("Cannot create data directory %1").arg(dataDir));
     }
@@ -159,8 +170,10 @@ int main(int argc, char* argv[])
 
     SystemClock clock;
     QtScheduler scheduler;
-    QtHttpClient http(
+    QtHttpClient network(
         int(settings.getInt(QStringLiteral("httpTimeoutMs"))), settings.getInt(QStringLiteral("httpMaxBytes")));
+    // Pictures and pages that downloaded documents name on the maker's hosts follow the roots.
+    RootRewritingHttpClient http(network, settings.movedRoots());
     PrefStore prefs(QDir(dataDir).filePath(QStringLiteral("prefs.sqlite")));
     FileStore files(dataDir);
     DesktopDevice device;
@@ -225,7 +238,18 @@ int main(int argc, char* argv[])
     }
     scheduler.startFrames(SettingsScript::kTargetFrameRate);
     app.shell().loading().start();
-    runAutomation(app, options, *engine);
+    std::unique_ptr<SelfTest> selfTest;
+    if (options.selfTest) {
+        auto* window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
+        if (!window) {
+            return fail(QStringLiteral("The main view is not a window"));
+        }
+        selfTest = std::make_unique<SelfTest>(app.shell(), *window);
+        QObject::connect(selfTest.get(), &SelfTest::finished, &qapp, &QCoreApplication::exit);
+        selfTest->start();
+    } else {
+        runAutomation(app, options, *engine);
+    }
     if (options.quitAfterMs >= 0) {
         QTimer::singleShot(options.quitAfterMs, &qapp, &QCoreApplication::quit);
     }

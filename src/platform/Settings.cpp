@@ -109,6 +109,20 @@ const QList<QPair<QString, QString>>& defaults()
     return table;
 }
 
+/// The roots every maker and provider address is built on, which --server moves together.
+constexpr const char* kRoots[]
+    = { "contentRoot", "secondServerRoot", "statsRoot", "shopRoot", "webRoot", "storageRoot", "cdnRoot" };
+
+QString defaultOf(const QString& key)
+{
+    for (const auto& [name, value] : defaults()) {
+        if (name == key) {
+            return value;
+        }
+    }
+    return {};
+}
+
 /// The numeric settings and the whole numbers each accepts.
 struct NumericRange {
     const char* key;
@@ -301,13 +315,24 @@ void Settings::setServerBase(QString base)
     }
     // One local server plays every host: the content server, the second server, the statistics
     // service, the shop provider, the web site, the storage bucket and the picture host.
-    set(QStringLiteral("contentRoot"), base);
-    set(QStringLiteral("secondServerRoot"), base);
-    set(QStringLiteral("statsRoot"), base);
-    set(QStringLiteral("shopRoot"), base);
-    set(QStringLiteral("webRoot"), base);
-    set(QStringLiteral("storageRoot"), base);
-    set(QStringLiteral("cdnRoot"), base + QStringLiteral("cdn/"));
+    for (const char* root : kRoots) {
+        const QString key = QString::fromLatin1(root);
+        set(key, key == QLatin1String("cdnRoot") ? base + QStringLiteral("cdn/") : base);
+    }
+}
+
+QList<QPair<QString, QString>> Settings::movedRoots() const
+{
+    QList<QPair<QString, QString>> moves;
+    for (const char* root : kRoots) {
+        const QString key = QString::fromLatin1(root);
+        const QString from = defaultOf(key);
+        const QString to = get(key);
+        if (!from.isEmpty() && !to.isEmpty() && to != from) {
+            moves.append({ from, to });
+        }
+    }
+    return moves;
 }
 
 QString Settings::appVersion()

@@ -45,8 +45,11 @@ bool AppOptions::parse(const QStringList& arguments, AppOptions& out, QString* e
         QStringLiteral("Open a deep link (handed to the running app when there is one)."), QStringLiteral("URL"));
     parser.addPositionalArgument(
         QStringLiteral("link"), QStringLiteral("A deep link, as --link takes it."), QStringLiteral("[URL]"));
+    const QCommandLineOption selfTest(QStringLiteral("self-test"),
+        QStringLiteral("Open and close every panel, then exit; fails on any QML warning. Uses a fresh "
+                       "temporary data directory unless --data-dir is given."));
     parser.addOptions({ dataDir, settings, server, logFile, listPanels, open, mode, screenshot, screenshotDelay,
-        quitAfter, windowSize, set, probe, exportData, importData, link });
+        quitAfter, windowSize, set, probe, exportData, importData, link, selfTest });
     if (!parser.parse(arguments)) {
         if (error) *error = parser.errorText();
         return false;
@@ -78,6 +81,7 @@ bool AppOptions::parse(const QStringList& arguments, AppOptions& out, QString* e
     if (!plain.isEmpty()) {
         out.link = plain.first();
     }
+    out.selfTest = parser.isSet(selfTest);
     bool ok = true;
     if (parser.isSet(screenshotDelay)) {
         out.screenshotDelayMs = parser.value(screenshotDelay).toInt(&ok);

@@ -1,6 +1,7 @@
 // Loads the real QML offscreen with every subsystem wired, opens every registered panel and
 // closes it with the back key, and checks that a panel's view is made when it first opens. Any
 // QML warning or error fails the test.
+#include "app/ConfirmDialogScript.h"
 #include "app/DialogPanelScript.h"
 #include "app/MainMenuScript.h"
 #include "app/Panel.h"
@@ -44,6 +45,21 @@ protected:
         EXPECT_NE(place, nullptr) << panel.toStdString();
         return place ? place->property("item").value<QObject*>() : nullptr;
     }
+    /// The dialog frame that shows `panel` (the item whose `panelState` is that panel).
+    [[nodiscard]] QQuickItem* frameOf(Panel* panel) const { return frameBelow(window->contentItem(), panel); }
+    static QQuickItem* frameBelow(QQuickItem* item, Panel* panel)
+    {
+        if (item->property("panelState").value<Panel*>() == panel
+            && item->findChild<QQuickItem*>(QStringLiteral("dialogBox"))) {
+            return item;
+        }
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* found = frameBelow(child, panel)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
     static QQuickItem* findBelow(QQuickItem* item, const QString& name)
     {
         if (item->objectName() == name) {
@@ -67,6 +83,46 @@ TEST_F(UiSmokeTest, TheInformationDialogOpensAndTheBackKeyClosesIt)
     ASSERT_TRUE(settle([&] { return app->shell().infoDialog().panel()->atRest(); }));
     EXPECT_FALSE(app->shell().infoDialog().panel()->forward());
     EXPECT_EQ(app->shell().panels().depth(), 0);
+}
+
+TEST_F(UiSmokeTest, TheDialogOpenedLastIsDrawnAboveTheOthersAndTheBackKeyClosesItFirst)
+{
+    Panel* info = app->shell().infoDialog().panel();
+    Panel* confirm = app->shell().confirm().panel();
+    const auto isOpen = [&](Panel* p) { return settle([p] { return p->isOpen(); }); };
+    const auto isClosed = [&](Panel* p) { return settle([p] { return p->atRest() && !p->forward(); }); };
+
+    app->shell().infoDialog().showPanel(QStringLiteral("Mission Help"), QStringLiteral("Body"));
+    ASSERT_TRUE(isOpen(info));
+    app->shell().confirm().ask(
+        QStringLiteral("Reset filters"), QStringLiteral("Sure?"), QStringLiteral("Reset"), [] {});
+    ASSERT_TRUE(isOpen(confirm));
+    QQuickItem* infoFrame = frameOf(info);
+    QQuickItem* confirmFrame = frameOf(confirm);
+    ASSERT_NE(infoFrame, nullptr);
+    ASSERT_NE(confirmFrame, nullptr);
+    // Both frames share one parent, so their stacking orders decide which is drawn on top.
+    ASSERT_EQ(infoFrame->parentItem(), confirmFrame->parentItem());
+    EXPECT_GT(confirmFrame->z(), infoFrame->z());
+    EXPECT_GE(infoFrame->z(), double(Shell::kFirstDialogOrder));
+
+    // The back key closes the dialog on top and leaves the one beneath open.
+    pressBack();
+    ASSERT_TRUE(isClosed(confirm));
+    EXPECT_TRUE(info->isOpen());
+    pressBack();
+    ASSERT_TRUE(isClosed(info));
+
+    // Opened again, the first dialog now goes above the one opened before it.
+    app->shell().confirm().ask(
+        QStringLiteral("Reset filters"), QStringLiteral("Sure?"), QStringLiteral("Reset"), [] {});
+    ASSERT_TRUE(isOpen(confirm));
+    app->shell().infoDialog().showPanel(QStringLiteral("Mission Help"), QStringLiteral("Body"));
+    ASSERT_TRUE(isOpen(info));
+    EXPECT_GT(infoFrame->z(), confirmFrame->z());
+    while (app->shell().panels().depth() > 0) {
+        app->shell().panels().backPressed();
+    }
 }
 
 TEST_F(UiSmokeTest, EveryRegisteredPanelOpensAndClosesWithTheBackKey)
