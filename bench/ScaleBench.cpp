@@ -1,6 +1,6 @@
 // Loads at the game's real scale through the app's own store and controller, wired as at run
 // time, and measures how long the UI thread stays busy: the longest single event-loop turn (from
-// the loop waking to it next waiting) while each load runs, and the load's whole time. A frame
+// the loop handing an event over to the handler returning) while each load runs, and the load's whole time. A frame
 // is 16 ms, so a turn longer than that is a dropped frame.
 // - the 20,000-item cosmetics catalogue (tools/datagen/scale.py) as the persisted copy, reloaded
 //   through the store; floor: the shipped catalogue through the same reload;
@@ -24,7 +24,6 @@
 #include "root/Wiring.h"
 #include "services/FirebaseControl.h"
 
-#include <QAbstractEventDispatcher>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -77,35 +76,38 @@ struct Harness {
     }
 };
 
-/// The longest single turn of the event loop while it runs.
-class StallMeter {
+/// The application, timing every event it delivers from the event loop: the longest single
+/// delivery while a load runs is the longest time the UI thread could not draw a frame.
+class TimedApplication final : public QGuiApplication {
 public:
-    StallMeter()
+    using QGuiApplication::QGuiApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
     {
-        auto* dispatcher = QAbstractEventDispatcher::instance();
-        m_awake = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [this] { m_turn.start(); });
-        m_block = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] {
-            if (m_turn.isValid()) {
-                m_longestMs = std::max(m_longestMs, double(m_turn.nsecsElapsed()) / 1e6);
-                m_turn.invalidate();
-            }
-        });
+        if (m_depth++ > 0) {
+            const bool handled = QGuiApplication::notify(receiver, event);
+            --m_depth;
+            return handled;
+        }
+        QElapsedTimer timer;
+        timer.start();
+        const bool handled = QGuiApplication::notify(receiver, event);
+        --m_depth;
+        m_longestMs = std::max(m_longestMs, double(timer.nsecsElapsed()) / 1e6);
+        return handled;
     }
-    ~StallMeter()
-    {
-        QObject::disconnect(m_awake);
-        QObject::disconnect(m_block);
-    }
-    StallMeter(const StallMeter&) = delete;
-    StallMeter& operator=(const StallMeter&) = delete;
+    void resetLongest() { m_longestMs = 0; }
     [[nodiscard]] double longestMs() const { return m_longestMs; }
 
 private:
-    QElapsedTimer m_turn;
+    int m_depth = 0;
     double m_longestMs = 0;
-    QMetaObject::Connection m_awake;
-    QMetaObject::Connection m_block;
 };
+
+TimedApplication* timedApp()
+{
+    return static_cast<TimedApplication*>(QCoreApplication::instance());
+}
 
 struct Figures {
     double longestTurnMs = 0;
@@ -118,7 +120,7 @@ Figures measure(const std::function<bool()>& load)
     Figures figures;
     bool ok = true;
     QEventLoop loop;
-    StallMeter meter;
+    timedApp()->resetLongest();
     QTimer::singleShot(0, &loop, [&] {
         QElapsedTimer timer;
         timer.start();
@@ -127,7 +129,7 @@ Figures measure(const std::function<bool()>& load)
         QTimer::singleShot(kSettleMs, &loop, &QEventLoop::quit);
     });
     loop.exec();
-    figures.longestTurnMs = meter.longestMs();
+    figures.longestTurnMs = timedApp()->longestMs();
     if (!ok) {
         figures.longestTurnMs = -1;
     }
@@ -202,7 +204,7 @@ void row(const char* what, const Figures& app, const Figures& floor)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication qapp(argc, argv);
+    TimedApplication qapp(argc, argv);
     Log::setEchoToStderr(false);
 
     const QString catalogue = QStringLiteral("cosmetics-major");
@@ -218,8 +220,7 @@ int main(int argc, char** argv)
     };
     const Figures shippedCatalogue = repeat([](Harness&) {}, reloadCatalogue);
     const Figures scaleCatalogue
-        = repeat([&](Harness& h) { h.files.write(persistedDataPath(catalogue + QStringLiteral(".json")), scaleBytes); },
-            reloadCatalogue);
+        = repeat([&](Harness& h) { h.files.write(persistedDataPath(catalogue), scaleBytes); }, reloadCatalogue);
 
     const auto withIcons = [](Harness& h) { h.wired.core.data.UpdateData(QStringLiteral("missionicons")); };
     const SystemClock clock;
