@@ -1,7 +1,7 @@
 // Loads at the game's real scale through the app's own store and controller, wired as at run
 // time, and measures how long the UI thread stays busy: the longest single event-loop turn (from
-// the loop handing an event over to the handler returning) while each load runs, and the load's whole time. A frame
-// is 16 ms, so a turn longer than that is a dropped frame.
+// the loop handing an event over to the handler returning) while each load runs, and the load's
+// whole time. A frame is 16 ms, so a turn longer than that is a dropped frame.
 // - the 20,000-item cosmetics catalogue (tools/datagen/scale.py) as the persisted copy, reloaded
 //   through the store; floor: the shipped catalogue through the same reload;
 // - a 20,000-mission feed through the mission controller, after the store has handed it the
