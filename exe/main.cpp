@@ -36,7 +36,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <atomic>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 using namespace lantern;
@@ -84,25 +86,6 @@ void runAutomation(App& app, const AppOptions& options, QQmlApplicationEngine& e
         }
         poll->stop();
         poll->deleteLater();
-        if (options.startupProbe) {
-            // The main screen's first frame: the next frame the window draws. For the start-up
-            // benchmark the resident memory goes with it, and again once start-up has settled, a
-            // second later, when everything the main screen loads at start has been loaded.
-            auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
-            auto first = std::make_shared<QMetaObject::Connection>();
-            *first = QObject::connect(window, &QQuickWindow::frameSwapped, &app, [first, &app] {
-                QObject::disconnect(*first);
-                std::printf("FIRST_MENU_FRAME %lld\n", static_cast<long long>(residentBytes()));
-                std::fflush(stdout);
-                QTimer::singleShot(1000, &app, [] {
-                    std::printf("SETTLED %lld\n", static_cast<long long>(residentBytes()));
-                    std::fflush(stdout);
-                    QCoreApplication::exit(0);
-                });
-            });
-            window->update();
-            return;
-        }
         if (options.mode == QLatin1String("pvp") && shell.mainMenu().pveMenu()) {
             shell.mainMenu().switchMenu();
         } else if (options.mode == QLatin1String("pve") && !shell.mainMenu().pveMenu()) {
@@ -128,6 +111,73 @@ void runAutomation(App& app, const AppOptions& options, QQmlApplicationEngine& e
         }
     });
     poll->start();
+}
+
+// Nanoseconds on the monotonic clock, which the start-up benchmark reads too, so the two
+// processes' figures share one time line.
+long long monotonicNs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+void printProbe(const char* word, long long value, long long atNs)
+{
+    std::printf("%s %lld %lld\n", word, value, atNs);
+    std::fflush(stdout);
+}
+
+// For the start-up benchmark: the loading screen's wait ("WAIT_NS"), the main menu's first frame
+// with the resident memory then ("FIRST_MENU_FRAME"), the memory once start-up has settled a
+// second later ("SETTLED"), and the memory after every panel has been opened ("ALL_PANELS").
+// The first menu frame is the first frame swapped whose scene was synchronised after the main
+// screen had started, so it is marked exactly rather than found by polling.
+void startStartupProbe(App& app, QQmlApplicationEngine& engine)
+{
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    const long long waitStart = monotonicNs();
+    QObject::connect(&app.shell().loading(), &LoadingScript::loadStartedChanged, &app, [waitStart] {
+        const long long now = monotonicNs();
+        printProbe("WAIT_NS", now - waitStart, now);
+    });
+    auto armed = std::make_shared<std::atomic_bool>(false);
+    auto done = std::make_shared<std::atomic_bool>(false);
+    Shell* shell = &app.shell();
+    QObject::connect(
+        window, &QQuickWindow::beforeSynchronizing, window,
+        [armed, shell] {
+            // The UI thread is blocked while the scene is synchronised, so reading the flag is safe.
+            if (shell->mainScreenHasStarted()) {
+                armed->store(true);
+            }
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [armed, done, &app] {
+            if (!armed->load() || done->exchange(true)) {
+                return;
+            }
+            printProbe("FIRST_MENU_FRAME", static_cast<long long>(residentBytes()), monotonicNs());
+            QMetaObject::invokeMethod(
+                &app,
+                [&app] {
+                    QTimer::singleShot(1000, &app, [&app] {
+                        printProbe("SETTLED", static_cast<long long>(residentBytes()), monotonicNs());
+                        for (const QString& name : app.shell().registry().names()) {
+                            app.shell().registry().openByName(name);
+                        }
+                        QTimer::singleShot(1000, &app, [] {
+                            printProbe("ALL_PANELS", static_cast<long long>(residentBytes()), monotonicNs());
+                            QCoreApplication::exit(0);
+                        });
+                    });
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+    window->update();
 }
 
 } // namespace
@@ -237,6 +287,11 @@ int main(int argc, char* argv[])
         }
     }
     scheduler.startFrames(SettingsScript::kTargetFrameRate);
+    if (options.startupProbe) {
+        startStartupProbe(app, *engine);
+        app.shell().loading().start();
+        return QGuiApplication::exec();
+    }
     app.shell().loading().start();
     std::unique_ptr<SelfTest> selfTest;
     if (options.selfTest) {

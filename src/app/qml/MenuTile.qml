@@ -38,6 +38,8 @@ T.AbstractButton {
                 anchors.fill: parent
                 anchors.margins: 18
                 source: tile.picture
+                sourceSize.width: width
+                sourceSize.height: height
                 visible: tile.picture !== ""
                 fillMode: Image.PreserveAspectFit
             }
