@@ -204,8 +204,8 @@ void BM_DecodedAndDroppedFloor(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_RawDecodeFloor)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FileCacheHit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawDecodeFloor)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FileCacheHit)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DecodedAndDroppedFloor)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShownAndScrolledAway)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,8 @@
 // The recycling list: how many row views it makes for a long list, and what one scroll step
-// costs as the list grows from 100 to 100,000 rows, next to the floor of walking the same scroll
-// positions without a list. A step that moves the window by one row refills one view and moves
-// the rest, so its cost should not depend on the number of rows.
+// costs as the list grows from 100 to 100,000 rows, next to the floor of binding one row (the one
+// fill a step that moves the window by one row cannot avoid). Such a step refills one view and
+// moves the rest, so its cost should not depend on the number of rows. Figures are medians of
+// repetitions.
 #include "app/widgets/ListManager.h"
 #include "platform/Log.h"
 
@@ -27,6 +28,11 @@ struct Filler final : ListUserInterface {
         ++fills;
     }
 };
+
+void medians(benchmark::internal::Benchmark* b)
+{
+    b->Repetitions(5)->ReportAggregatesOnly(true);
+}
 
 std::unique_ptr<ListManager> makeList(Filler& filler, int rows)
 {
@@ -69,7 +75,7 @@ void BM_ViewsForTwentyThousandRows(benchmark::State& state)
         state.SkipWithError("more row views than fit in the window plus the buffer");
     }
 }
-BENCHMARK(BM_ViewsForTwentyThousandRows);
+BENCHMARK(BM_ViewsForTwentyThousandRows)->Apply(medians);
 
 void BM_ScrollStep(benchmark::State& state)
 {
@@ -86,21 +92,25 @@ void BM_ScrollStep(benchmark::State& state)
     state.counters["fills_per_step"] = benchmark::Counter(double(filler.fills) / double(state.iterations()));
     state.counters["views"] = list->numItems();
 }
-BENCHMARK(BM_ScrollStep)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_ScrollStep)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Apply(medians);
 
-// The floor: the same walk over the same positions, with nothing done per step.
+// The floor: binding one row, the same property write a step makes for the row it brings in, on
+// the same scroll positions.
 void BM_ScrollStepFloor(benchmark::State& state)
 {
+    Filler filler;
+    QObject row;
     const std::vector<double> path = oneRowSteps(int(state.range(0)));
     size_t i = 0;
     for (auto _ : state) {
         double pos = path[i];
         benchmark::DoNotOptimize(pos);
+        filler.updatePrefab(int(i), &row);
         i = i + 1 == path.size() ? 0 : i + 1;
     }
     state.counters["rows"] = double(state.range(0));
 }
-BENCHMARK(BM_ScrollStepFloor)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_ScrollStepFloor)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Apply(medians);
 
 } // namespace
 

@@ -1,61 +1,72 @@
-// Wall time from process start to the first frame of the main menu, and the resident memory at
-// that frame and once start-up has settled (a second later), next to the same figures for the
-// smallest Qt Quick window (the floor), both as child processes started afresh each run. Each
-// child prints "FIRST_MENU_FRAME <resident bytes>" and then "SETTLED <resident bytes>".
+// Start-up of the app next to the smallest Qt Quick window (the floor), both as child processes
+// started afresh each run. After one warm-up start of each, floor and app runs alternate in pairs,
+// so a slow spell on the machine falls on both alike. Each child prints its marks with the
+// monotonic time at which they happened ("FIRST_MENU_FRAME <resident bytes> <ns>", "SETTLED ..."),
+// and the app also the loading screen's deliberate wait ("WAIT_NS <ns> <ns>") and the memory after
+// every panel has been opened ("ALL_PANELS ..."). The table gives medians of the pairs: the time
+// to the first menu frame, the wait, the rest outside the wait, and the resident memory at the
+// first frame, once settled and (for the app) with every panel open, each beside the floor.
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
-struct FirstFrame {
-    double ms = 0;
-    double residentMiB = 0;
-    double settledMiB = 0;
-};
-
 constexpr double kMiB = 1024.0 * 1024.0;
+constexpr int kPairs = 9;
 
-// The figure after `word` on its line of `out`, once that line is complete.
-std::optional<double> figure(const QByteArray& out, const char* word)
+long long monotonicNs()
 {
-    const qsizetype at = out.indexOf(word);
-    const qsizetype end = at < 0 ? -1 : out.indexOf('\n', at);
-    if (end < 0) {
-        return std::nullopt;
-    }
-    const QByteArray line = out.mid(at, end - at);
-    return line.mid(line.indexOf(' ') + 1).trimmed().toDouble();
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-std::optional<FirstFrame> timeToFirstFrame(const QString& program, const QStringList& args)
+/// One child's marks: for each word, its value and the monotonic time it was printed at.
+struct Marks {
+    std::map<std::string, std::pair<double, double>> byWord;
+    [[nodiscard]] bool has(const char* word) const { return byWord.count(word) != 0; }
+    [[nodiscard]] double value(const char* word) const { return byWord.at(word).first; }
+    [[nodiscard]] double at(const char* word) const { return byWord.at(word).second; }
+};
+
+void parseLines(const QByteArray& out, Marks& marks)
+{
+    for (const QByteArray& line : out.split('\n')) {
+        const QList<QByteArray> parts = line.trimmed().split(' ');
+        if (parts.size() == 3) {
+            marks.byWord[parts[0].toStdString()] = { parts[1].toDouble(), parts[2].toDouble() };
+        }
+    }
+}
+
+/// Starts `program` and reads its marks until `last` has been printed; the start time is taken
+/// just before the process is started.
+std::optional<Marks> runChild(const QString& program, const QStringList& args, const char* last, double* startNs)
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     child.setProcessEnvironment(env);
-    QElapsedTimer timer;
-    timer.start();
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+    child.setStandardErrorFile(QProcess::nullDevice());
+    *startNs = double(monotonicNs());
     child.start(program, args);
     QByteArray out;
-    FirstFrame frame;
-    bool seenFirst = false;
     while (child.waitForReadyRead(30000)) {
         out += child.readAllStandardOutput();
-        if (!seenFirst) {
-            if (const auto first = figure(out, "FIRST_MENU_FRAME")) {
-                frame.ms = double(timer.nsecsElapsed()) / 1e6;
-                frame.residentMiB = *first / kMiB;
-                seenFirst = true;
-            }
-        }
-        if (const auto settled = figure(out, "SETTLED"); seenFirst && settled) {
-            frame.settledMiB = *settled / kMiB;
+        Marks marks;
+        parseLines(out, marks);
+        if (marks.has(last)) {
             child.waitForFinished(10000);
-            return frame;
+            return marks;
         }
     }
     child.kill();
@@ -63,58 +74,96 @@ std::optional<FirstFrame> timeToFirstFrame(const QString& program, const QString
     return std::nullopt;
 }
 
-void run(benchmark::State& state, const QString& program, bool app)
-{
-    double residentMiB = 0;
+struct Start {
+    double firstFrameMs = 0;
+    double waitMs = 0;
+    double firstMiB = 0;
     double settledMiB = 0;
-    for (auto _ : state) {
-        QTemporaryDir dir;
-        const QStringList args = app
-            ? QStringList { QStringLiteral("--startup-probe"), QStringLiteral("--data-dir"), dir.path() }
-            : QStringList {};
-        const auto frame = timeToFirstFrame(program, args);
-        if (!frame) {
-            state.SkipWithError("no first frame");
-            return;
-        }
-        state.SetIterationTime(frame->ms / 1000.0);
-        residentMiB = frame->residentMiB;
-        settledMiB = frame->settledMiB;
+    double allPanelsMiB = 0;
+};
+
+std::optional<Start> startApp()
+{
+    QTemporaryDir dir;
+    double startNs = 0;
+    const auto marks = runChild(QStringLiteral(LANTERN_APP_BINARY),
+        { QStringLiteral("--startup-probe"), QStringLiteral("--data-dir"), dir.path() }, "ALL_PANELS", &startNs);
+    if (!marks || !marks->has("FIRST_MENU_FRAME") || !marks->has("WAIT_NS") || !marks->has("SETTLED")) {
+        return std::nullopt;
     }
-    state.counters["resident_MiB"] = residentMiB;
-    state.counters["settled_MiB"] = settledMiB;
+    return Start { (marks->at("FIRST_MENU_FRAME") - startNs) / 1e6, marks->value("WAIT_NS") / 1e6,
+        marks->value("FIRST_MENU_FRAME") / kMiB, marks->value("SETTLED") / kMiB, marks->value("ALL_PANELS") / kMiB };
 }
 
-void BM_StartupApp(benchmark::State& state)
+std::optional<Start> startFloor()
 {
-    run(state, QStringLiteral(LANTERN_APP_BINARY), true);
+    double startNs = 0;
+    const auto marks = runChild(QStringLiteral(LANTERN_MINIMAL_BINARY), {}, "SETTLED", &startNs);
+    if (!marks || !marks->has("FIRST_MENU_FRAME")) {
+        return std::nullopt;
+    }
+    return Start { (marks->at("FIRST_MENU_FRAME") - startNs) / 1e6, 0, marks->value("FIRST_MENU_FRAME") / kMiB,
+        marks->value("SETTLED") / kMiB, marks->value("SETTLED") / kMiB };
 }
-void BM_StartupMinimalWindow(benchmark::State& state)
+
+double median(std::vector<double> values)
 {
-    run(state, QStringLiteral(LANTERN_MINIMAL_BINARY), false);
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0 : (n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
+}
+
+template <typename Field> double medianOf(const std::vector<Start>& starts, Field field)
+{
+    std::vector<double> values;
+    for (const Start& s : starts) {
+        values.push_back(s.*field);
+    }
+    return median(values);
+}
+
+void row(const char* what, double app, double floor, const char* unit)
+{
+    std::printf("%-40s %10.1f %10.1f %7.2fx  (%s)\n", what, app, floor, floor > 0 ? app / floor : 0.0, unit);
 }
 
 } // namespace
 
-// One start per repetition, so the median and spread are of whole starts.
-BENCHMARK(BM_StartupMinimalWindow)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartupApp)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
-
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    QCoreApplication qapp(argc, argv);
+    // One warm-up start of each fills the page cache and the shader and font caches alike.
+    if (!startFloor() || !startApp()) {
+        std::fprintf(stderr, "a warm-up start showed no first frame\n");
+        return 1;
+    }
+    std::vector<Start> apps;
+    std::vector<Start> floors;
+    for (int pair = 0; pair < kPairs; ++pair) {
+        const auto floor = startFloor();
+        const auto app = startApp();
+        if (!floor || !app) {
+            std::fprintf(stderr, "a start showed no first frame\n");
+            return 1;
+        }
+        floors.push_back(*floor);
+        apps.push_back(*app);
+        std::printf("pair %d: app %.1f ms (wait %.1f ms), floor %.1f ms\n", pair + 1, app->firstFrameMs, app->waitMs,
+            floor->firstFrameMs);
+    }
+    std::vector<double> rest;
+    for (const Start& s : apps) {
+        rest.push_back(s.firstFrameMs - s.waitMs);
+    }
+    const double floorMs = medianOf(floors, &Start::firstFrameMs);
+    std::printf("\nmedians of %d alternating pairs after a warm-up\n%-40s %10s %10s %8s\n", kPairs, "measure", "app",
+        "floor", "ratio");
+    row("first menu frame", medianOf(apps, &Start::firstFrameMs), floorMs, "ms");
+    std::printf("%-40s %10.1f\n", "  of which the loading screen's wait", medianOf(apps, &Start::waitMs));
+    row("  outside the wait", median(rest), floorMs, "ms");
+    row("resident at the first frame", medianOf(apps, &Start::firstMiB), medianOf(floors, &Start::firstMiB), "MiB");
+    row("resident once settled", medianOf(apps, &Start::settledMiB), medianOf(floors, &Start::settledMiB), "MiB");
+    row("resident with every panel opened", medianOf(apps, &Start::allPanelsMiB), medianOf(floors, &Start::settledMiB),
+        "MiB");
     return 0;
 }

@@ -1,11 +1,13 @@
 // The floor for the start-up benchmark: the smallest Qt Quick window, reporting its first frame
-// and its resident memory at that frame and a second later.
+// and its resident memory at that frame and a second later, each with the monotonic time, in the
+// same form as the app's start-up probe.
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTimer>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <unistd.h>
 
@@ -26,16 +28,31 @@ int main(int argc, char* argv[])
             ? statm.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE)
             : 0LL;
     };
+    const auto now = [] {
+        timespec at {};
+        clock_gettime(CLOCK_MONOTONIC, &at);
+        return static_cast<long long>(at.tv_sec) * 1000000000LL + at.tv_nsec;
+    };
+    // Timed where the frame is swapped, as the app's probe is; the second figure waits on the
+    // UI thread.
     auto first = std::make_shared<QMetaObject::Connection>();
-    *first = QObject::connect(window, &QQuickWindow::frameSwapped, &app, [first, &app, resident] {
-        QObject::disconnect(*first);
-        std::printf("FIRST_MENU_FRAME %lld\n", resident());
-        std::fflush(stdout);
-        QTimer::singleShot(1000, &app, [resident] {
-            std::printf("SETTLED %lld\n", resident());
+    *first = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [first, &app, resident, now] {
+            QObject::disconnect(*first);
+            std::printf("FIRST_MENU_FRAME %lld %lld\n", resident(), now());
             std::fflush(stdout);
-            QCoreApplication::exit(0);
-        });
-    });
+            QMetaObject::invokeMethod(
+                &app,
+                [&app, resident, now] {
+                    QTimer::singleShot(1000, &app, [resident, now] {
+                        std::printf("SETTLED %lld %lld\n", resident(), now());
+                        std::fflush(stdout);
+                        QCoreApplication::exit(0);
+                    });
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
     return QGuiApplication::exec();
 }

@@ -11,6 +11,7 @@ PACKAGES=(
   appstream desktop-file-utils clang-tidy
   libgtest-dev libgmock-dev libbenchmark-dev libsimdjson-dev
   clang libclang-rt-14-dev llvm
+  dbus-daemon
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,14 +1,19 @@
 #include "app/AppLinkScript.h"
 
+#include "platform/AnalyticsGateway.h"
 #include "platform/Device.h"
 #include "platform/PrefStore.h"
+#include "platform/Settings.h"
 
 namespace lantern {
 
-AppLinkScript::AppLinkScript(PrefStore& prefs, Device& device, QObject* parent)
+AppLinkScript::AppLinkScript(
+    PrefStore& prefs, Device& device, const Settings& settings, AnalyticsGateway& analytics, QObject* parent)
     : QObject(parent)
     , m_prefs(prefs)
     , m_device(device)
+    , m_settings(settings)
+    , m_analytics(analytics)
     // Until a descriptor arrives, the pixel-art link shows to anyone who has not opened it yet.
     , m_pixelsVisible(prefs.getInt(QString::fromLatin1(kSeenPixels), 0) == 0)
 {
@@ -37,6 +42,24 @@ void AppLinkScript::ReadPropertiesPixels(const EmotesAppProperties& props)
     if (m_prefs.getInt(QString::fromLatin1(kSeenPixels), 0) != 1) {
         setVisible(m_pixelsVisible, shownHere(props));
     }
+}
+
+void AppLinkScript::openStorePage(const QString& app, const char* iosKey, const char* androidKey)
+{
+    m_analytics.Analytic(QStringLiteral("LinkClicked"), QStringLiteral("app"), app);
+    m_device.openUrl(m_settings.get(QString::fromLatin1(m_device.isIOS() ? iosKey : androidKey)));
+}
+
+void AppLinkScript::EmotesClicked()
+{
+    openStorePage(QStringLiteral("emotes"), "emotesIosUrl", "emotesAndroidUrl");
+}
+
+void AppLinkScript::PixelsClicked()
+{
+    openStorePage(QStringLiteral("pixels"), "pixelsIosUrl", "pixelsAndroidUrl");
+    m_prefs.setInt(QString::fromLatin1(kSeenPixels), 1);
+    setVisible(m_pixelsVisible, false);
 }
 
 } // namespace lantern

@@ -8,7 +8,8 @@
 namespace lantern {
 
 /// The entries of one mode menu. A feature adds its entry when it is wired, so the menu lists
-/// exactly what is built.
+/// exactly what is built. An entry may be shown only while its feature has something to open, and
+/// may carry a "new" badge; the feature calls `refresh` when either may have changed.
 class MenuModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -22,13 +23,24 @@ public:
         QString icon;
         std::function<void()> action;
     };
-    enum Role { KeyRole = Qt::UserRole + 1, TitleRole, SubtitleRole, IconRole };
+    /// What may change about an entry while the app runs; an empty test counts as shown, no badge.
+    struct State {
+        std::function<bool()> shown;
+        std::function<bool()> badge;
+    };
+    enum Role { KeyRole = Qt::UserRole + 1, TitleRole, SubtitleRole, IconRole, BadgeRole };
 
     using QAbstractListModel::QAbstractListModel;
 
-    void add(Entry entry);
-    [[nodiscard]] int count() const { return int(m_entries.size()); }
+    void add(Entry entry, State state = {});
+    /// Asks every entry again whether it is shown and badged.
+    void refresh();
+    /// The entries shown, which are the rows.
+    [[nodiscard]] int count() const { return int(m_rows.size()); }
+    /// Every entry added, shown or not.
     [[nodiscard]] const std::vector<Entry>& entries() const { return m_entries; }
+    /// The keys of the entries shown, in order.
+    [[nodiscard]] QStringList shownKeys() const;
 
     Q_INVOKABLE void activate(int index);
     Q_INVOKABLE bool activateKey(const QString& key);
@@ -41,7 +53,12 @@ Q_SIGNALS:
     void countChanged();
 
 private:
+    [[nodiscard]] std::vector<size_t> shownRows() const;
+
     std::vector<Entry> m_entries;
+    std::vector<State> m_states;
+    /// The entry behind each row.
+    std::vector<size_t> m_rows;
 };
 
 } // namespace lantern

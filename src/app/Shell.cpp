@@ -36,7 +36,8 @@ Shell::Shell(const Services& services, QObject* parent)
     , m_panels(std::make_unique<PanelStackHandler>(&services.device))
     , m_registry(std::make_unique<PanelRegistry>())
     , m_loading(std::make_unique<LoadingScript>(services.scheduler))
-    , m_appLinks(std::make_unique<AppLinkScript>(services.prefs, services.device))
+    , m_appLinks(
+          std::make_unique<AppLinkScript>(services.prefs, services.device, services.settings, services.analytics))
     , m_safeArea(std::make_unique<SafeAreaScript>())
     , m_hide(std::make_unique<HideScript>())
     , m_metrics(std::make_unique<LayoutMetrics>(
@@ -51,6 +52,12 @@ Shell::Shell(const Services& services, QObject* parent)
     m_confirm = std::make_unique<ConfirmDialogScript>(makePanel(QStringLiteral("ConfirmDialog-IsDialog")));
     m_updateDialog = std::make_unique<UpdateDialogScript>(services.prefs, services.analytics, services.device,
         services.settings, makePanel(QStringLiteral("UpdateDialog-IsDialog")));
+    connect(m_importantMessage->panel(), &Panel::closed, this, [this] {
+        if (m_pendingUpdate) {
+            const PendingUpdate update = *std::exchange(m_pendingUpdate, std::nullopt);
+            m_updateDialog->ShowDialog(update.version, update.latest, update.patchNotes);
+        }
+    });
 }
 
 Shell::~Shell() = default;
@@ -97,6 +104,10 @@ void Shell::mainScreenStarted()
 
 void Shell::promptAppUpdate(const QString& version, const QString& latest, const QString& patchNotes)
 {
+    if (m_importantMessage->panel()->forward()) {
+        m_pendingUpdate = PendingUpdate { version, latest, patchNotes };
+        return;
+    }
     m_updateDialog->ShowDialog(version, latest, patchNotes);
 }
 

@@ -19,6 +19,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QJSEngine;
@@ -90,7 +91,8 @@ public:
     /// The stacking order of a dialog that is opening: above every dialog opened before it.
     Q_INVOKABLE int raiseDialog() { return ++m_dialogOrder; }
 
-    // What the update pipeline asks the player.
+    // What the update pipeline asks the player. The update prompt waits while the important
+    // message is open (both come from the first descriptor of a start) and opens once it closes.
     void promptAppUpdate(const QString& version, const QString& latest, const QString& patchNotes) override;
     void showImportantMessage(const ImportantMessage& message) override;
     void setAppLinks(const EmotesAppProperties& emotesApp, const EmotesAppProperties& pixelsApp) override;
@@ -126,6 +128,10 @@ private:
     std::unique_ptr<ConfirmDialogScript> m_confirm;
     std::vector<std::unique_ptr<Panel>> m_ownedPanels;
     std::vector<std::function<void()>> m_startSteps;
+    struct PendingUpdate {
+        QString version, latest, patchNotes;
+    };
+    std::optional<PendingUpdate> m_pendingUpdate;
     int m_dialogOrder = kFirstDialogOrder;
     bool m_started = false;
 };

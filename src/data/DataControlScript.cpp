@@ -19,9 +19,6 @@ namespace {
     const QString kPatreonHeading = QStringLiteral(
         "<font=\"Burbank Big Regular Black SDF\">Patreon Supporters, join to be on the list! :)</font>");
 
-    // The reloadable sets and their update operations; every other name is ignored by UpdateData.
-    using UpdateOp = void (DataControlScript::*)();
-
 } // namespace
 
 const std::array<DataControlScript::VideoSet, 10>& DataControlScript::videoSets()
@@ -55,54 +52,68 @@ DataControlScript::DataControlScript(
 
 DataControlScript::~DataControlScript() = default;
 
-void DataControlScript::declareSets()
+const std::vector<DataControlScript::SetRow>& DataControlScript::setTable()
 {
-    // Every data set with the shape of its document, in the groups' load order. Record types come
-    // from the subsystems that own them; the store's own records are claimed here.
-    const struct {
-        const char* name;
-        Shape shape;
-        bool kept;
-        bool handedOver;
-    } sets[] = {
-        // Generic group.
-        { "colors", Shape::List, false, true },
-        { "topics", Shape::Single, false, true },
-        { "mcredits", Shape::List, false, true },
-        { "cosmetics-major", Shape::Document, false, true },
-        { "cosmetics-minor", Shape::Document, false, true },
-        { "cosmetics-upcoming", Shape::Document, false, true },
-        // PvE group.
-        { "missionicons", Shape::List, false, true },
-        { "heroesv2", Shape::Single, false, true },
-        { "stw_weapons", Shape::List, true, true },
-        { "monsters", Shape::List, false, true },
-        { "traps", Shape::List, true, true },
-        { "Data/resources", Shape::Array, false, true },
-        { "Data/mythicleads", Shape::Array, true, false },
-        { "Data/defenders", Shape::Array, true, false },
-        { "Data/cbrewards", Shape::Array, false, true },
-        { "Data/dailyrewards", Shape::Array, false, true },
-        // PvP group.
-        { "pvpweps", Shape::List, false, true },
-        { "bpdata", Shape::Single, false, true },
-        { "brtrackables", Shape::List, false, true },
-        { "pvpitems", Shape::List, false, true },
-        { "maplocations", Shape::List, false, true },
-        { "mapmarkers", Shape::List, false, true },
-        { "youtube", Shape::List, false, true },
+    // The store's own steps between sets: the language lists after the topics, the supporter
+    // roster after the credits.
+    using G = Group;
+    static const std::vector<SetRow> rows {
+        { "colors", G::Generic, Shape::List, false, true, nullptr, nullptr },
+        { "topics", G::Generic, Shape::Single, false, true, nullptr, &DataControlScript::loadMultiLangs },
+        { "mcredits", G::Generic, Shape::List, false, true, &DataControlScript::updateCreditsText,
+            &DataControlScript::startRoster },
+        { "cosmetics-major", G::Generic, Shape::Document, false, true, nullptr, nullptr },
+        { "cosmetics-minor", G::Generic, Shape::Document, false, true, nullptr, nullptr },
+        { "cosmetics-upcoming", G::Generic, Shape::Document, false, true, nullptr, nullptr },
+        { "missionicons", G::PvE, Shape::List, false, true, nullptr, nullptr },
+        { "heroesv2", G::PvE, Shape::Single, false, true, nullptr, nullptr },
+        { "stw_weapons", G::PvE, Shape::List, true, true, nullptr, nullptr },
+        { "monsters", G::PvE, Shape::List, false, true, nullptr, nullptr },
+        // The leads and defenders are only kept; the other arrays go to their lists after the traps.
+        { "Data/resources", G::PvE, Shape::Array, false, true, nullptr, nullptr },
+        { "Data/mythicleads", G::PvE, Shape::Array, true, false, nullptr, nullptr },
+        { "Data/defenders", G::PvE, Shape::Array, true, false, nullptr, nullptr },
+        { "Data/cbrewards", G::PvE, Shape::Array, false, true, nullptr, nullptr },
+        { "Data/dailyrewards", G::PvE, Shape::Array, false, true, nullptr, nullptr },
+        { "traps", G::PvE, Shape::List, true, true, nullptr, nullptr },
+        { "pvpweps", G::PvP, Shape::List, false, true, nullptr, nullptr },
+        { "bpdata", G::PvP, Shape::Single, false, true, nullptr, nullptr },
+        { "brtrackables", G::PvP, Shape::List, false, true, nullptr, nullptr },
+        { "pvpitems", G::PvP, Shape::List, false, true, nullptr, nullptr },
+        { "maplocations", G::PvP, Shape::List, false, true, nullptr, nullptr },
+        { "mapmarkers", G::PvP, Shape::List, false, true, nullptr, nullptr },
+        { "youtube", G::PvP, Shape::List, false, true, nullptr, nullptr },
     };
-    for (const auto& set : sets) {
-        const QString name = QString::fromLatin1(set.name);
-        m_sets[name] = DataSet { set.shape, set.kept, set.handedOver, std::nullopt, nullptr };
-        if (set.handedOver) {
-            m_handOvers.declare(name);
+    static const std::vector<SetRow> withVideos = [] {
+        std::vector<SetRow> all = rows;
+        for (const VideoSet& set : videoSets()) {
+            all.push_back({ set.fileName, G::PvP, Shape::List, false, true, nullptr, nullptr });
+        }
+        return all;
+    }();
+    return withVideos;
+}
+
+const DataControlScript::SetRow* DataControlScript::findRow(const QString& set)
+{
+    for (const SetRow& row : setTable()) {
+        if (set == QLatin1String(row.name)) {
+            return &row;
         }
     }
-    for (const VideoSet& set : videoSets()) {
-        const QString name = QString::fromLatin1(set.fileName);
-        m_sets[name] = DataSet { Shape::List, false, true, std::nullopt, nullptr };
-        m_handOvers.declare(name);
+    return nullptr;
+}
+
+void DataControlScript::declareSets()
+{
+    // Record types come from the subsystems that own them; the store's own records are claimed
+    // here.
+    for (const SetRow& row : setTable()) {
+        const QString name = QString::fromLatin1(row.name);
+        m_sets[name] = DataSet { row.shape, row.kept, row.handedOver, std::nullopt, nullptr };
+        if (row.handedOver) {
+            m_handOvers.declare(name);
+        }
     }
     claim(QStringLiteral("mcredits"), DataSetCodec::list<QString>());
     claim(QStringLiteral("monsters"), DataSetCodec::list<TitledText>());
@@ -268,11 +279,41 @@ void DataControlScript::handOver(const QString& set, const std::shared_ptr<const
     }
 }
 
-void DataControlScript::updateSet(const QString& set)
+void DataControlScript::reload(const SetRow& row)
 {
+    const QString set = QString::fromLatin1(row.name);
     const auto payload = loadVersionedSet(set, true);
     keep(set, payload);
+    if (row.loaded) {
+        (this->*row.loaded)(payload);
+    }
     handOver(set, payload);
+}
+
+void DataControlScript::loadGroup(Group group)
+{
+    std::vector<std::pair<QString, std::shared_ptr<const void>>> arrays;
+    for (const SetRow& row : setTable()) {
+        if (row.group != group) {
+            continue;
+        }
+        if (row.shape == Shape::Array) {
+            const QString set = QString::fromLatin1(row.name);
+            auto payload = loadArraySet(set);
+            keep(set, payload);
+            if (row.handedOver) {
+                arrays.emplace_back(set, std::move(payload));
+            }
+        } else {
+            reload(row);
+        }
+        if (row.then) {
+            (this->*row.then)();
+        }
+    }
+    for (const auto& [set, payload] : arrays) {
+        handOver(set, payload);
+    }
 }
 
 LangTexts DataControlScript::loadLangTexts(const QString& base, const QStringList& languages)
@@ -296,92 +337,24 @@ void DataControlScript::loadMultiLangs()
     m_handOvers.run(QStringLiteral("pvptips"), pvpTips);
 }
 
-// ---- update operations ----------------------------------------------------------------------
+// ---- the store's own steps -----------------------------------------------------------------
 
-void DataControlScript::updateColors()
+void DataControlScript::updateCreditsText(const std::shared_ptr<const void>& payload)
 {
-    updateSet(QStringLiteral("colors"));
-}
-void DataControlScript::updateTopics()
-{
-    updateSet(QStringLiteral("topics"));
-}
-
-void DataControlScript::updateCreditsText()
-{
-    const auto payload = loadVersionedSet(QStringLiteral("mcredits"), true);
     const auto& names = *static_cast<const std::vector<QString>*>(payload.get());
     const QStringList list(names.begin(), names.end());
     m_creditsText = supporterText(kCreditsHeading, list);
     m_creditsHeight = supporterLabelHeight(list.size());
     Q_EMIT creditsChanged();
-    handOver(QStringLiteral("mcredits"), payload);
 }
 
-void DataControlScript::updateMajorCosmetics()
+void DataControlScript::startRoster()
 {
-    updateSet(QStringLiteral("cosmetics-major"));
-}
-void DataControlScript::updateMinorCosmetics()
-{
-    updateSet(QStringLiteral("cosmetics-minor"));
-}
-void DataControlScript::updateUpcomingCosmetics()
-{
-    updateSet(QStringLiteral("cosmetics-upcoming"));
-}
-void DataControlScript::updateMissionIcons()
-{
-    updateSet(QStringLiteral("missionicons"));
-}
-void DataControlScript::updateHeroesData()
-{
-    updateSet(QStringLiteral("heroesv2"));
-}
-void DataControlScript::updateSTWWeapons()
-{
-    updateSet(QStringLiteral("stw_weapons"));
-}
-void DataControlScript::updateMonsters()
-{
-    updateSet(QStringLiteral("monsters"));
-}
-void DataControlScript::updateTraps()
-{
-    updateSet(QStringLiteral("traps"));
-}
-void DataControlScript::updatePvPWeapons()
-{
-    updateSet(QStringLiteral("pvpweps"));
-}
-void DataControlScript::updateBPData()
-{
-    updateSet(QStringLiteral("bpdata"));
-}
-void DataControlScript::updateBRTrackableData()
-{
-    updateSet(QStringLiteral("brtrackables"));
-}
-void DataControlScript::updatePvPItems()
-{
-    updateSet(QStringLiteral("pvpitems"));
-}
-void DataControlScript::updateMapLocations()
-{
-    updateSet(QStringLiteral("maplocations"));
-}
-void DataControlScript::updateMapMarkers()
-{
-    updateSet(QStringLiteral("mapmarkers"));
-}
-void DataControlScript::updateYoutube()
-{
-    updateSet(QStringLiteral("youtube"));
-}
-void DataControlScript::updateYoutubeData(const QString& fileName)
-{
-    // The consumers of the video sets registered through onVideoSets carry the cosmetic type.
-    updateSet(fileName);
+    if (m_rosterStart) {
+        m_rosterStart();
+    } else {
+        Log::info(kCategory, QStringLiteral("No supporter roster is wired; the supporter page stays empty"));
+    }
 }
 
 void DataControlScript::checkForUpdates()
@@ -397,18 +370,7 @@ void DataControlScript::checkForUpdates()
 
 void DataControlScript::LoadGeneric()
 {
-    updateColors();
-    updateTopics();
-    loadMultiLangs();
-    updateCreditsText();
-    if (m_rosterStart) {
-        m_rosterStart();
-    } else {
-        Log::info(kCategory, QStringLiteral("No supporter roster is wired; the supporter page stays empty"));
-    }
-    updateMajorCosmetics();
-    updateMinorCosmetics();
-    updateUpcomingCosmetics();
+    loadGroup(Group::Generic);
 }
 
 void DataControlScript::LoadPvE()
@@ -419,25 +381,7 @@ void DataControlScript::LoadPvE()
     }
     m_loadedPvE = true;
     Log::debug(kCategory, QStringLiteral("Loading PvE Data"));
-    updateMissionIcons();
-    updateHeroesData();
-    updateSTWWeapons();
-    updateMonsters();
-    const QString arrays[] = { QStringLiteral("Data/resources"), QStringLiteral("Data/mythicleads"),
-        QStringLiteral("Data/defenders"), QStringLiteral("Data/cbrewards"), QStringLiteral("Data/dailyrewards") };
-    std::shared_ptr<const void> loaded[std::size(arrays)];
-    for (size_t i = 0; i < std::size(arrays); ++i) {
-        loaded[i] = loadArraySet(arrays[i]);
-        keep(arrays[i], loaded[i]);
-    }
-    updateTraps();
-    // The resources, the collection-book rewards and the daily rewards go to their lists after
-    // the traps; the leads and defenders are only kept.
-    for (size_t i = 0; i < std::size(arrays); ++i) {
-        if (m_sets.at(arrays[i]).handedOver) {
-            handOver(arrays[i], loaded[i]);
-        }
-    }
+    loadGroup(Group::PvE);
     m_handOvers.runStep(QString::fromLatin1(kStepListsReady));
     if (m_migrate) {
         m_migrate();
@@ -459,16 +403,7 @@ void DataControlScript::LoadPvP()
     m_loadedPvP = true;
     Log::debug(kCategory, QStringLiteral("Loading PvP Data"));
     handOver(QStringLiteral("colors"), loadVersionedSet(QStringLiteral("colors"), true), true);
-    updatePvPWeapons();
-    updateBPData();
-    updateBRTrackableData();
-    updatePvPItems();
-    updateMapLocations();
-    updateMapMarkers();
-    updateYoutube();
-    for (const VideoSet& set : videoSets()) {
-        updateYoutubeData(QString::fromLatin1(set.fileName));
-    }
+    loadGroup(Group::PvP);
     Log::debug(kCategory, QStringLiteral("Loading PvP Data - Done"));
     checkForUpdates();
 }
@@ -480,40 +415,10 @@ int DataControlScript::getFileVersion(const QString& fileName) const
 
 void DataControlScript::UpdateData(const QString& type)
 {
-    static const std::array<std::pair<const char*, UpdateOp>, 18> ops { {
-        { "colors", &DataControlScript::updateColors },
-        { "topics", &DataControlScript::updateTopics },
-        { "mcredits", &DataControlScript::updateCreditsText },
-        { "cosmetics-major", &DataControlScript::updateMajorCosmetics },
-        { "cosmetics-minor", &DataControlScript::updateMinorCosmetics },
-        { "cosmetics-upcoming", &DataControlScript::updateUpcomingCosmetics },
-        { "missionicons", &DataControlScript::updateMissionIcons },
-        { "heroesv2", &DataControlScript::updateHeroesData },
-        { "stw_weapons", &DataControlScript::updateSTWWeapons },
-        { "monsters", &DataControlScript::updateMonsters },
-        { "traps", &DataControlScript::updateTraps },
-        { "pvpweps", &DataControlScript::updatePvPWeapons },
-        { "bpdata", &DataControlScript::updateBPData },
-        { "brtrackables", &DataControlScript::updateBRTrackableData },
-        { "pvpitems", &DataControlScript::updatePvPItems },
-        { "maplocations", &DataControlScript::updateMapLocations },
-        { "mapmarkers", &DataControlScript::updateMapMarkers },
-        { "youtube", &DataControlScript::updateYoutube },
-    } };
-    if (type.isEmpty()) {
-        return;
-    }
-    for (const auto& [name, op] : ops) {
-        if (type == QLatin1String(name)) {
-            (this->*op)();
-            return;
-        }
-    }
-    for (const VideoSet& set : videoSets()) {
-        if (type == QLatin1String(set.fileName)) {
-            updateYoutubeData(type);
-            return;
-        }
+    // Every set but the shipped bare arrays reloads; any other name is ignored.
+    const SetRow* row = type.isEmpty() ? nullptr : findRow(type);
+    if (row && row->shape != Shape::Array) {
+        reload(*row);
     }
 }
 

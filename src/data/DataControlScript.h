@@ -222,7 +222,32 @@ private:
         });
     }
 
+    /// The group load a set belongs to.
+    enum class Group { Generic, PvE, PvP };
+    /// One row of the table of sets (see `setTable`): the set, its group, its shape, whether the
+    /// store keeps it and hands it over, and what runs once it has loaded (`loaded`, on the
+    /// payload, before the hand-over) and after it during its group load (`then`).
+    struct SetRow {
+        const char* name;
+        Group group;
+        Shape shape;
+        bool kept;
+        bool handedOver;
+        void (DataControlScript::*loaded)(const std::shared_ptr<const void>& payload);
+        void (DataControlScript::*then)();
+    };
+    /// Every data set in its group's load order; the video sets follow the PvP rows.
+    static const std::vector<SetRow>& setTable();
+    [[nodiscard]] static const SetRow* findRow(const QString& set);
+
     void declareSets();
+    /// Loads every set of a group in table order. Bare arrays are loaded and kept in their place
+    /// and handed over once the group's other sets have been.
+    void loadGroup(Group group);
+    /// Loads one row's set with logging on, keeps it when it is kept, and hands it over.
+    void reload(const SetRow& row);
+    void updateCreditsText(const std::shared_ptr<const void>& payload);
+    void startRoster();
     /// False (with a log line) when `point` is a data set of another shape or already claimed by
     /// another record type; true for any other point, which the hand-over table then judges.
     [[nodiscard]] bool acceptsCodec(const QString& point, const DataSetCodec& codec) const;
@@ -236,33 +261,11 @@ private:
     std::shared_ptr<const void> loadVersionedCopy(const QString& fileName, const DataSetCodec& codec, bool log);
     std::shared_ptr<const void> loadArraySet(const QString& set);
     std::vector<TitledText> loadTexts(const QString& fileName, bool log);
-    /// Loads a set with logging on, keeps it when it is kept, and hands it over.
-    void updateSet(const QString& set);
     void keep(const QString& set, const std::shared_ptr<const void>& payload);
     void handOver(const QString& set, const std::shared_ptr<const void>& payload, bool pvpLoad = false) const;
     void loadMultiLangs();
     LangTexts loadLangTexts(const QString& base, const QStringList& languages);
 
-    // Update operations: load a set with logging on and hand it over.
-    void updateColors();
-    void updateTopics();
-    void updateCreditsText();
-    void updateMajorCosmetics();
-    void updateMinorCosmetics();
-    void updateUpcomingCosmetics();
-    void updateMissionIcons();
-    void updateHeroesData();
-    void updateSTWWeapons();
-    void updateMonsters();
-    void updateTraps();
-    void updatePvPWeapons();
-    void updateBPData();
-    void updateBRTrackableData();
-    void updatePvPItems();
-    void updateMapLocations();
-    void updateMapMarkers();
-    void updateYoutube();
-    void updateYoutubeData(const QString& fileName);
     void checkForUpdates();
 
     [[nodiscard]] UpdateLog* updateLogPointer() const { return m_log; }

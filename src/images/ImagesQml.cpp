@@ -6,7 +6,6 @@
 #include "images/SpriteResolver.h"
 #include "platform/QmlInstances.h"
 
-#include <QHash>
 #include <QQmlEngine>
 
 namespace lantern {
@@ -34,20 +33,8 @@ RemoteImage* ImagesQml::remote(QObject* owner)
 
 QString ImagesQml::icon(const QString& kind, const QString& name) const
 {
-    using Getter = QString (SpriteResolver::*)(const QString&) const;
-    static const QHash<QString, Getter> getters = {
-        { QStringLiteral("trap"), &SpriteResolver::GetTrapIconSource },
-        { QStringLiteral("monster"), &SpriteResolver::GetMonsterIconSource },
-        { QStringLiteral("shared"), &SpriteResolver::GetSharedIconSource },
-        { QStringLiteral("perk"), &SpriteResolver::GetPerkIconSource },
-        { QStringLiteral("hero"), &SpriteResolver::GetHeroIconSource },
-        { QStringLiteral("brWeapon"), &SpriteResolver::GetBRWeaponSource },
-        { QStringLiteral("brItem"), &SpriteResolver::GetBRItemSource },
-        { QStringLiteral("bpItem"), &SpriteResolver::GetBPItemSource },
-        { QStringLiteral("mission"), &SpriteResolver::GetMissionIconSource },
-    };
-    const Getter getter = getters.value(kind, nullptr);
-    return getter ? (m_sprites.*getter)(name) : SpriteResolver::GetUnknownSource();
+    const auto known = SpriteResolver::iconKindNamed(kind);
+    return known ? m_sprites.iconSource(*known, name) : SpriteResolver::GetUnknownSource();
 }
 
 QString ImagesQml::mission(const QString& missionName) const

@@ -14,10 +14,7 @@
 namespace lantern {
 namespace {
 
-    const QString kNASmall = QStringLiteral("Images/Shared/NA");
-    const QString kNABig = QStringLiteral("Images/Heroes/NA");
     const QString kUnknown = QStringLiteral("Images/Shared/unknown");
-    const QString kLoading = QStringLiteral("Images/Shared/loading");
     const QString kUncommonCard = QStringLiteral("Images/UI/rarity-uncommon");
 
     // A name from a data set names one picture inside its folder and nothing else.
@@ -50,15 +47,14 @@ namespace {
         return true;
     }
 
-    const QString kTraps = QStringLiteral("Images/Traps/");
-    const QString kMonsters = QStringLiteral("Images/Monsters/");
-    const QString kShared = QStringLiteral("Images/Shared/");
-    const QString kPerks = QStringLiteral("Images/PerkIcons/");
-    const QString kHeroes = QStringLiteral("Images/Heroes/");
-    const QString kPvpWeapons = QStringLiteral("Images/pvpweps/");
-    const QString kBRItems = QStringLiteral("Images/BR/");
-    const QString kBPItems = QStringLiteral("Images/BP/");
-    const QString kMissions = QStringLiteral("Images/Missions/");
+    // The placeholders' shipped paths, in the order of `SpriteResolver::Placeholder`.
+    const QString& placeholderPath(SpriteResolver::Placeholder which)
+    {
+        static const QString paths[] = { QStringLiteral("Images/Shared/NA"), QStringLiteral("Images/Heroes/NA"),
+            kUnknown, QStringLiteral("Images/Shared/loading") };
+        return paths[size_t(which)];
+    }
+
     const QString kResources = QStringLiteral("Images/Resources/");
     const QString kUI = QStringLiteral("Images/UI/");
 
@@ -90,190 +86,88 @@ QImage SpriteResolver::decodeUnknown()
     return decodePlaceholder(kUnknown);
 }
 
-QImage SpriteResolver::placeholder(const QString& path)
+const std::array<SpriteResolver::IconFolder, 9>& SpriteResolver::iconFolders()
 {
-    auto it = m_placeholders.find(path);
-    if (it == m_placeholders.end()) {
-        it = m_placeholders.insert(path, decodePlaceholder(path));
-    }
-    return it.value();
+    static constexpr std::array<IconFolder, 9> folders { {
+        { IconKind::Trap, "trap", "Images/Traps/", Placeholder::NASmall },
+        { IconKind::Monster, "monster", "Images/Monsters/", Placeholder::NASmall },
+        { IconKind::Shared, "shared", "Images/Shared/", Placeholder::NASmall },
+        { IconKind::Perk, "perk", "Images/PerkIcons/", Placeholder::NASmall },
+        { IconKind::Hero, "hero", "Images/Heroes/", Placeholder::NABig },
+        { IconKind::BRWeapon, "brWeapon", "Images/pvpweps/", Placeholder::Unknown },
+        { IconKind::BRItem, "brItem", "Images/BR/", Placeholder::Unknown },
+        { IconKind::BPItem, "bpItem", "Images/BP/", Placeholder::Unknown },
+        { IconKind::Mission, "mission", "Images/Missions/", Placeholder::Unknown },
+    } };
+    return folders;
 }
 
-// The icon getters' order: shipped, then downloaded, then the placeholder.
-SpriteResolver::Found SpriteResolver::findIcon(
-    const QString& folder, const QString& name, const QString& fallback) const
+std::optional<SpriteResolver::IconKind> SpriteResolver::iconKindNamed(const QString& name)
 {
-    if (isPictureName(name) && isShipped(folder + name)) {
-        return { Found::Where::Shipped, folder + name };
-    }
-    if (m_cache && m_cache->iconAvailable(name)) {
-        return { Found::Where::Downloaded, {} };
-    }
-    return { Found::Where::Placeholder, fallback };
-}
-
-QImage SpriteResolver::iconPicture(const QString& folder, const QString& name, const QString& fallback)
-{
-    const Found found = findIcon(folder, name, fallback);
-    switch (found.where) {
-    case Found::Where::Shipped:
-        if (auto picture = loadShipped(found.path)) {
-            return *picture;
+    for (const IconFolder& folder : iconFolders()) {
+        if (name == QLatin1String(folder.name)) {
+            return folder.kind;
         }
-        break;
-    case Found::Where::Downloaded:
-        if (auto picture = m_cache->GetIconBackgroundDownload(name)) {
-            return *picture;
-        }
-        break;
-    case Found::Where::Placeholder:
-        break;
     }
-    return placeholder(fallback);
+    return std::nullopt;
 }
 
-QString SpriteResolver::iconSource(const QString& folder, const QString& name, const QString& fallback) const
+QImage SpriteResolver::placeholder(Placeholder which)
 {
-    const Found found = findIcon(folder, name, fallback);
-    if (found.where == Found::Where::Downloaded) {
-        // A downloaded file that does not decode shows the placeholder, as the picture form does.
-        return m_cache->GetIconBackgroundDownload(name) ? PictureRegistry::iconSource(name) : sourceFor(fallback);
+    QImage& picture = m_placeholders[size_t(which)];
+    if (picture.isNull()) {
+        picture = decodePlaceholder(placeholderPath(which));
     }
-    return sourceFor(found.path);
+    return picture;
 }
 
-// ---- placeholders ------------------------------------------------------------------------------
-
-QImage SpriteResolver::GetNASpriteSmall()
+QString SpriteResolver::placeholderSource(Placeholder which)
 {
-    return placeholder(kNASmall);
-}
-QImage SpriteResolver::GetNASpriteBig()
-{
-    return placeholder(kNABig);
-}
-QImage SpriteResolver::GetUnknown()
-{
-    return placeholder(kUnknown);
-}
-QImage SpriteResolver::GetLoading()
-{
-    return placeholder(kLoading);
-}
-QString SpriteResolver::GetNASpriteSmallSource()
-{
-    return sourceFor(kNASmall);
-}
-QString SpriteResolver::GetNASpriteBigSource()
-{
-    return sourceFor(kNABig);
-}
-QString SpriteResolver::GetUnknownSource()
-{
-    return sourceFor(kUnknown);
-}
-QString SpriteResolver::GetLoadingSource()
-{
-    return sourceFor(kLoading);
+    return sourceFor(placeholderPath(which));
 }
 
-// ---- icons -----------------------------------------------------------------------------------
-
-QImage SpriteResolver::GetTrapIcon(const QString& image)
+// Every icon getter's order: shipped, then downloaded, then the kind's placeholder.
+QImage SpriteResolver::icon(IconKind kind, const QString& image)
 {
-    return iconPicture(kTraps, image, kNASmall);
-}
-QImage SpriteResolver::GetMonsterIcon(const QString& image)
-{
-    return iconPicture(kMonsters, image, kNASmall);
-}
-QImage SpriteResolver::GetPerkIcon(const QString& image)
-{
-    return iconPicture(kPerks, image, kNASmall);
-}
-QImage SpriteResolver::GetHeroIcon(const QString& image)
-{
-    return iconPicture(kHeroes, image, kNABig);
-}
-QImage SpriteResolver::GetBRWeapon(const QString& image)
-{
-    return iconPicture(kPvpWeapons, image, kUnknown);
-}
-QImage SpriteResolver::GetBRItem(const QString& image)
-{
-    return iconPicture(kBRItems, image, kUnknown);
-}
-QImage SpriteResolver::GetBPItem(const QString& image)
-{
-    return iconPicture(kBPItems, image, kUnknown);
-}
-QImage SpriteResolver::GetMissionIcon(const QString& image)
-{
-    return iconPicture(kMissions, image, kUnknown);
-}
-
-QString SpriteResolver::GetTrapIconSource(const QString& image) const
-{
-    return iconSource(kTraps, image, kNASmall);
-}
-QString SpriteResolver::GetMonsterIconSource(const QString& image) const
-{
-    return iconSource(kMonsters, image, kNASmall);
-}
-QString SpriteResolver::GetPerkIconSource(const QString& image) const
-{
-    return iconSource(kPerks, image, kNASmall);
-}
-QString SpriteResolver::GetHeroIconSource(const QString& image) const
-{
-    return iconSource(kHeroes, image, kNABig);
-}
-QString SpriteResolver::GetBRWeaponSource(const QString& image) const
-{
-    return iconSource(kPvpWeapons, image, kUnknown);
-}
-QString SpriteResolver::GetBRItemSource(const QString& image) const
-{
-    return iconSource(kBRItems, image, kUnknown);
-}
-QString SpriteResolver::GetBPItemSource(const QString& image) const
-{
-    return iconSource(kBPItems, image, kUnknown);
-}
-QString SpriteResolver::GetMissionIconSource(const QString& image) const
-{
-    return iconSource(kMissions, image, kUnknown);
-}
-
-// Shared icons repeat across many rows, so a downloaded one is decoded once and kept.
-QImage SpriteResolver::GetSharedIcon(const QString& image)
-{
+    const IconFolder& folder = iconFolders()[size_t(kind)];
     if (isPictureName(image)) {
-        if (auto picture = loadShipped(kShared + image)) {
+        if (auto picture = loadShipped(QLatin1String(folder.folder) + image)) {
             return *picture;
         }
     }
-    if (const auto it = m_sharedImageCache.constFind(image); it != m_sharedImageCache.constEnd()) {
-        return it.value();
+    // Shared icons repeat across many rows, so a downloaded one is decoded once and kept.
+    const bool keepDownloaded = kind == IconKind::Shared;
+    if (keepDownloaded) {
+        if (const auto it = m_sharedImageCache.constFind(image); it != m_sharedImageCache.constEnd()) {
+            return it.value();
+        }
     }
     if (m_cache) {
         if (auto picture = m_cache->GetIconBackgroundDownload(image)) {
-            m_sharedImageCache.insert(image, *picture);
+            if (keepDownloaded) {
+                m_sharedImageCache.insert(image, *picture);
+            }
             return *picture;
         }
     }
-    return GetNASpriteSmall();
+    return placeholder(folder.placeholder);
 }
 
-QString SpriteResolver::GetSharedIconSource(const QString& image) const
+QString SpriteResolver::iconSource(IconKind kind, const QString& image) const
 {
-    if (isPictureName(image) && isShipped(kShared + image)) {
-        return sourceFor(kShared + image);
+    const IconFolder& folder = iconFolders()[size_t(kind)];
+    const QString path = QLatin1String(folder.folder) + image;
+    if (isPictureName(image) && isShipped(path)) {
+        return sourceFor(path);
     }
-    if (m_sharedImageCache.contains(image)) {
+    if (kind == IconKind::Shared && m_sharedImageCache.contains(image)) {
         return PictureRegistry::iconSource(image);
     }
-    return iconSource(kShared, image, kNASmall);
+    // A downloaded file that does not decode shows the placeholder, as the picture form does.
+    if (m_cache && m_cache->GetIconBackgroundDownload(image)) {
+        return PictureRegistry::iconSource(image);
+    }
+    return placeholderSource(folder.placeholder);
 }
 
 // ---- shipped pictures ----------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -27,38 +28,76 @@ public:
     /// placeholders are served.
     explicit SpriteResolver(ImageCache* cache = nullptr);
 
-    // Placeholders, decoded once and kept.
-    [[nodiscard]] QImage GetNASpriteSmall();
-    [[nodiscard]] QImage GetNASpriteBig();
-    [[nodiscard]] QImage GetUnknown();
-    [[nodiscard]] QImage GetLoading();
+    /// The kinds of icon a data set names; each has its shipped folder and its placeholder.
+    enum class IconKind { Trap, Monster, Shared, Perk, Hero, BRWeapon, BRItem, BPItem, Mission };
+    /// The placeholders: small and big "not available", unknown, and loading.
+    enum class Placeholder { NASmall, NABig, Unknown, Loading };
+
+    /// One kind of icon: the name views use for it ("trap"), its shipped folder ("Images/Traps/")
+    /// and the placeholder that stands in when it is neither shipped nor downloaded.
+    struct IconFolder {
+        IconKind kind;
+        const char* name;
+        const char* folder;
+        Placeholder placeholder;
+    };
+    /// Every kind of icon, in the order of `IconKind`.
+    [[nodiscard]] static const std::array<IconFolder, 9>& iconFolders();
+    /// The kind views call `name` ("trap", "brWeapon", ...); none for another name.
+    [[nodiscard]] static std::optional<IconKind> iconKindNamed(const QString& name);
+
+    /// An icon of a kind: shipped, then downloaded, then the kind's placeholder. A downloaded
+    /// shared icon is decoded once and kept, as shared icons repeat across many rows.
+    [[nodiscard]] QImage icon(IconKind kind, const QString& image);
+    [[nodiscard]] QString iconSource(IconKind kind, const QString& image) const;
+
+    /// A placeholder, decoded once and kept; its QML source.
+    [[nodiscard]] QImage placeholder(Placeholder which);
+    [[nodiscard]] static QString placeholderSource(Placeholder which);
+
+    [[nodiscard]] QImage GetNASpriteSmall() { return placeholder(Placeholder::NASmall); }
+    [[nodiscard]] QImage GetNASpriteBig() { return placeholder(Placeholder::NABig); }
+    [[nodiscard]] QImage GetUnknown() { return placeholder(Placeholder::Unknown); }
+    [[nodiscard]] QImage GetLoading() { return placeholder(Placeholder::Loading); }
     /// The unknown placeholder decoded afresh, for those that hold no resolver (the image cache
     /// shows it for a download that does not decode).
     [[nodiscard]] static QImage decodeUnknown();
-    [[nodiscard]] static QString GetNASpriteSmallSource();
-    [[nodiscard]] static QString GetNASpriteBigSource();
-    [[nodiscard]] static QString GetUnknownSource();
-    [[nodiscard]] static QString GetLoadingSource();
+    [[nodiscard]] static QString GetNASpriteSmallSource() { return placeholderSource(Placeholder::NASmall); }
+    [[nodiscard]] static QString GetNASpriteBigSource() { return placeholderSource(Placeholder::NABig); }
+    [[nodiscard]] static QString GetUnknownSource() { return placeholderSource(Placeholder::Unknown); }
+    [[nodiscard]] static QString GetLoadingSource() { return placeholderSource(Placeholder::Loading); }
 
-    // Icons: shipped, then downloaded, then the getter's placeholder.
-    [[nodiscard]] QImage GetTrapIcon(const QString& image);
-    [[nodiscard]] QImage GetMonsterIcon(const QString& image);
-    [[nodiscard]] QImage GetSharedIcon(const QString& image);
-    [[nodiscard]] QImage GetPerkIcon(const QString& image);
-    [[nodiscard]] QImage GetHeroIcon(const QString& image);
-    [[nodiscard]] QImage GetBRWeapon(const QString& image);
-    [[nodiscard]] QImage GetBRItem(const QString& image);
-    [[nodiscard]] QImage GetBPItem(const QString& image);
-    [[nodiscard]] QImage GetMissionIcon(const QString& image);
-    [[nodiscard]] QString GetTrapIconSource(const QString& image) const;
-    [[nodiscard]] QString GetMonsterIconSource(const QString& image) const;
-    [[nodiscard]] QString GetSharedIconSource(const QString& image) const;
-    [[nodiscard]] QString GetPerkIconSource(const QString& image) const;
-    [[nodiscard]] QString GetHeroIconSource(const QString& image) const;
-    [[nodiscard]] QString GetBRWeaponSource(const QString& image) const;
-    [[nodiscard]] QString GetBRItemSource(const QString& image) const;
-    [[nodiscard]] QString GetBPItemSource(const QString& image) const;
-    [[nodiscard]] QString GetMissionIconSource(const QString& image) const;
+    // The icon getters by kind, as the data sets' users call them.
+    [[nodiscard]] QImage GetTrapIcon(const QString& image) { return icon(IconKind::Trap, image); }
+    [[nodiscard]] QImage GetMonsterIcon(const QString& image) { return icon(IconKind::Monster, image); }
+    [[nodiscard]] QImage GetSharedIcon(const QString& image) { return icon(IconKind::Shared, image); }
+    [[nodiscard]] QImage GetPerkIcon(const QString& image) { return icon(IconKind::Perk, image); }
+    [[nodiscard]] QImage GetHeroIcon(const QString& image) { return icon(IconKind::Hero, image); }
+    [[nodiscard]] QImage GetBRWeapon(const QString& image) { return icon(IconKind::BRWeapon, image); }
+    [[nodiscard]] QImage GetBRItem(const QString& image) { return icon(IconKind::BRItem, image); }
+    [[nodiscard]] QImage GetBPItem(const QString& image) { return icon(IconKind::BPItem, image); }
+    [[nodiscard]] QImage GetMissionIcon(const QString& image) { return icon(IconKind::Mission, image); }
+    [[nodiscard]] QString GetTrapIconSource(const QString& image) const { return iconSource(IconKind::Trap, image); }
+    [[nodiscard]] QString GetMonsterIconSource(const QString& image) const
+    {
+        return iconSource(IconKind::Monster, image);
+    }
+    [[nodiscard]] QString GetSharedIconSource(const QString& image) const
+    {
+        return iconSource(IconKind::Shared, image);
+    }
+    [[nodiscard]] QString GetPerkIconSource(const QString& image) const { return iconSource(IconKind::Perk, image); }
+    [[nodiscard]] QString GetHeroIconSource(const QString& image) const { return iconSource(IconKind::Hero, image); }
+    [[nodiscard]] QString GetBRWeaponSource(const QString& image) const
+    {
+        return iconSource(IconKind::BRWeapon, image);
+    }
+    [[nodiscard]] QString GetBRItemSource(const QString& image) const { return iconSource(IconKind::BRItem, image); }
+    [[nodiscard]] QString GetBPItemSource(const QString& image) const { return iconSource(IconKind::BPItem, image); }
+    [[nodiscard]] QString GetMissionIconSource(const QString& image) const
+    {
+        return iconSource(IconKind::Mission, image);
+    }
 
     /// The shipped picture at a full path such as "Images/Shared/VBucks", or the unknown one.
     [[nodiscard]] QImage GetSpriteOrUnknown(const QString& path);
@@ -98,11 +137,6 @@ public:
     [[nodiscard]] static bool isShipped(const QString& picturePath);
 
 private:
-    /// Where an icon getter found its picture.
-    struct Found {
-        enum class Where { Shipped, Downloaded, Placeholder } where;
-        QString path; // shipped path or placeholder path
-    };
     /// A rarity card that was resolved once: its picture and where QML finds it.
     struct Card {
         QImage picture;
@@ -110,14 +144,10 @@ private:
     };
 
     [[nodiscard]] static QImage decodePlaceholder(const QString& path);
-    [[nodiscard]] QImage placeholder(const QString& path);
-    [[nodiscard]] Found findIcon(const QString& folder, const QString& name, const QString& fallback) const;
-    [[nodiscard]] QImage iconPicture(const QString& folder, const QString& name, const QString& fallback);
-    [[nodiscard]] QString iconSource(const QString& folder, const QString& name, const QString& fallback) const;
 
     QPointer<ImageCache> m_cache;
     QHash<QString, IconDescriptor> m_missionIcons;
-    QHash<QString, QImage> m_placeholders;
+    std::array<QImage, 4> m_placeholders;
     QHash<QString, QImage> m_sharedImageCache;
     QHash<QString, Card> m_rarityMap;
 };

@@ -43,9 +43,9 @@ void DesktopDevice::share(const QString& text, const QString& url, const QString
     toast(QStringLiteral("Copied to the clipboard"));
 }
 
-void DesktopDevice::toast(const QString& message)
+void DesktopDevice::toast(const QString& message, int durationMs)
 {
-    Q_EMIT toastRequested(message);
+    Q_EMIT toastRequested(message, durationMs);
 }
 
 void DesktopDevice::requestReview()

@@ -13,11 +13,14 @@ class Device : public QObject {
 public:
     enum class Platform { Desktop, Android, IOS };
 
+    /// How long a toast stays when its sender names no duration.
+    static constexpr int kToastMs = 2500;
+
     using QObject::QObject;
 
     virtual void openUrl(const QString& url) = 0;
     virtual void share(const QString& text, const QString& url, const QString& subject) = 0;
-    virtual void toast(const QString& message) = 0;
+    virtual void toast(const QString& message, int durationMs = kToastMs) = 0;
     virtual void requestReview() = 0;
     virtual void composeMail(const QString& address, const QString& subject) = 0;
     [[nodiscard]] virtual QString osDescription() const = 0;
@@ -29,8 +32,8 @@ public:
     [[nodiscard]] bool isAndroid() const { return platform() == Platform::Android; }
 
 Q_SIGNALS:
-    /// A toast to show; the view layer displays it briefly.
-    void toastRequested(const QString& message);
+    /// A toast to show for `durationMs`; the view layer displays it as plain text.
+    void toastRequested(const QString& message, int durationMs);
 };
 
 /// Desktop forms: the system browser, the clipboard in place of a share sheet, a log line in place
@@ -42,7 +45,7 @@ public:
 
     void openUrl(const QString& url) override;
     void share(const QString& text, const QString& url, const QString& subject) override;
-    void toast(const QString& message) override;
+    void toast(const QString& message, int durationMs = kToastMs) override;
     void requestReview() override;
     void composeMail(const QString& address, const QString& subject) override;
     [[nodiscard]] QString osDescription() const override;

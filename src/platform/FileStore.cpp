@@ -61,18 +61,23 @@ bool FileStore::write(const QString& relative, const QByteArray& bytes, QString*
         if (error) *error = QStringLiteral("Could not create the folder for %1").arg(relative);
         return false;
     }
+    return writeFile(p, bytes, error);
+}
+
+bool FileStore::writeFile(const QString& p, const QByteArray& bytes, QString* error)
+{
     QSaveFile file(p);
     if (!file.open(QIODevice::WriteOnly)) {
-        if (error) *error = QStringLiteral("Could not write %1: %2").arg(relative, file.errorString());
+        if (error) *error = QStringLiteral("Could not write %1: %2").arg(p, file.errorString());
         return false;
     }
     if (file.write(bytes) != bytes.size()) {
-        if (error) *error = QStringLiteral("Could not write %1: %2").arg(relative, file.errorString());
+        if (error) *error = QStringLiteral("Could not write %1: %2").arg(p, file.errorString());
         file.cancelWriting();
         return false;
     }
     if (!file.commit()) {
-        if (error) *error = QStringLiteral("Could not write %1: %2").arg(relative, file.errorString());
+        if (error) *error = QStringLiteral("Could not write %1: %2").arg(p, file.errorString());
         return false;
     }
     return true;
@@ -135,9 +140,9 @@ bool isPlainFileName(const QString& name, int maxLength)
         return false;
     }
     for (const QChar c : name) {
-        const bool ok = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-                     || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-') || c == QLatin1Char('_')
-                     || c == QLatin1Char('.');
+        const bool ok = (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            || c == QLatin1Char('-') || c == QLatin1Char('_') || c == QLatin1Char('.');
         if (!ok) {
             return false;
         }

@@ -24,6 +24,8 @@ public:
     /// Creates missing folders. On failure the old file stays as it was.
     bool write(const QString& relative, const QByteArray& bytes, QString* error = nullptr);
     bool makeDir(const QString& relative);
+    /// Replaces the file at an absolute `path` (one the player chose) the same atomic way.
+    static bool writeFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
     /// Deletes a file or a folder with all it holds. False when there was nothing to delete.
     bool removeRecursive(const QString& relative);
     /// Total size in bytes of every file below `relative` (a folder).

@@ -113,10 +113,12 @@ namespace jsondecode {
     return doc->version;
 }
 
-/// Encodes a record as compact JSON text.
+/// Encodes a record as compact JSON text. A text that is not valid UTF-8 (a lone half of a
+/// surrogate pair, say) is written with replacement characters instead of failing the encode.
 template <class T> [[nodiscard]] QByteArray encodeJson(const T& value)
 {
-    return QByteArray::fromStdString(nlohmann::json(value).dump());
+    return QByteArray::fromStdString(
+        nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 /// The versioned data-file document: "version" with either "data" (a list) or "singleData" (one

@@ -488,23 +488,39 @@ bool Reader::read(std::optional<QString>& out)
     return true;
 }
 
+namespace {
+    /// Reads the current number into a whole-number field of the range [min, max]: a fraction, an
+    /// exponent or a value out of that range is the wrong type.
+    template <class State> bool readInteger(State& s, qint64 min, qint64 max, qint64& out)
+    {
+        if (!s.is(od::json_type::number)) {
+            return false;
+        }
+        const Number n = readNumber(s.current);
+        if (n.kind == NumberKind::Invalid) {
+            return s.failInvalid();
+        }
+        if (n.kind != NumberKind::Integer || n.integer < min || n.integer > max) {
+            return s.dropped();
+        }
+        out = n.integer;
+        return true;
+    }
+} // namespace
+
 bool Reader::read(qint32& out)
 {
-    auto& s = m_state;
-    if (!s.is(od::json_type::number)) {
+    qint64 value = 0;
+    if (!readInteger(m_state, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), value)) {
         return false;
     }
-    const Number n = readNumber(s.current);
-    if (n.kind == NumberKind::Invalid) {
-        return s.failInvalid();
-    }
-    // A fraction or an exponent is not an integer, and an integer must fit the field.
-    if (n.kind != NumberKind::Integer || n.integer < std::numeric_limits<qint32>::min()
-        || n.integer > std::numeric_limits<qint32>::max()) {
-        return s.dropped();
-    }
-    out = qint32(n.integer);
+    out = qint32(value);
     return true;
+}
+
+bool Reader::read(qint64& out)
+{
+    return readInteger(m_state, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(), out);
 }
 
 bool Reader::read(double& out)

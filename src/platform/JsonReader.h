@@ -54,6 +54,7 @@ public:
     // type (reported, `out` untouched) or the document failed.
     bool read(QString& out);
     bool read(qint32& out);
+    bool read(qint64& out);
     bool read(double& out);
     bool read(bool& out);
     /// Null reads as no value, like an absent member; it is not reported.

@@ -6,6 +6,91 @@
 #include <QPointer>
 
 namespace lantern {
+namespace {
+
+    // Addresses come from servers and data files; Qt's network manager would also read file:,
+    // qrc: and data: addresses, so only web addresses are fetched.
+    bool isWebAddress(const QUrl& target)
+    {
+        return target.isValid()
+            && (target.scheme() == QLatin1String("http") || target.scheme() == QLatin1String("https"))
+            && !target.host().isEmpty();
+    }
+
+    /// A streaming reply: success bodies go out piece by piece, error bodies are collected.
+    class QtHttpStream final : public HttpStream {
+    public:
+        QtHttpStream(QNetworkReply* reply, qint64 maxErrorBytes)
+            : m_reply(reply)
+            , m_maxErrorBytes(maxErrorBytes)
+        {
+            m_reply->setParent(this);
+            QObject::connect(m_reply, &QNetworkReply::readyRead, this, [this] { read(); });
+            QObject::connect(m_reply, &QNetworkReply::finished, this, [this] { done(); });
+        }
+        ~QtHttpStream() override
+        {
+            if (m_reply && !m_reply->isFinished()) {
+                m_reply->disconnect(this);
+                m_reply->abort();
+            }
+        }
+
+        void abort() override
+        {
+            m_aborted = true;
+            if (m_reply && !m_reply->isFinished()) {
+                m_reply->abort();
+            } else {
+                finish(HttpResponse { {}, QStringLiteral("Stream aborted"), status() });
+            }
+        }
+
+    private:
+        [[nodiscard]] int status() const
+        {
+            return m_reply ? m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
+        }
+        [[nodiscard]] bool success() const { return status() >= 200 && status() < 300; }
+
+        void read()
+        {
+            if (!m_opened && success()) {
+                m_opened = true;
+                Q_EMIT opened(status());
+            }
+            const QByteArray piece = m_reply->readAll();
+            if (m_opened) {
+                if (!piece.isEmpty()) {
+                    Q_EMIT received(piece);
+                }
+            } else if (m_errorBody.size() < m_maxErrorBytes) {
+                m_errorBody += piece.left(m_maxErrorBytes - m_errorBody.size());
+            }
+        }
+
+        void done()
+        {
+            read();
+            HttpResponse result { m_errorBody, {}, status() };
+            if (m_aborted) {
+                result.error = QStringLiteral("Stream aborted");
+            } else if (m_reply->error() != QNetworkReply::NoError) {
+                result.error = m_reply->errorString();
+            } else if (!success()) {
+                result.error = QStringLiteral("HTTP status %1").arg(status());
+            }
+            finish(result);
+        }
+
+        QNetworkReply* m_reply;
+        qint64 m_maxErrorBytes;
+        QByteArray m_errorBody;
+        bool m_opened = false;
+        bool m_aborted = false;
+    };
+
+} // namespace
 
 QtHttpClient::QtHttpClient(int timeoutMs, qint64 maxBytes)
     : m_nam(std::make_unique<QNetworkAccessManager>())
@@ -30,17 +115,28 @@ QCoro::Task<HttpResponse> QtHttpClient::post(QString url, QByteArray body, HttpH
     co_return response;
 }
 
+std::unique_ptr<HttpStream> QtHttpClient::openStream(QString url, HttpHeaders headers)
+{
+    const QUrl target(url);
+    if (!isWebAddress(target)) {
+        return HttpStream::failed(QStringLiteral("Refused address: %1").arg(url));
+    }
+    QNetworkRequest request { target };
+    request.setTransferTimeout(0);
+    for (const auto& [name, value] : headers) {
+        request.setRawHeader(name, value);
+    }
+    return std::make_unique<QtHttpStream>(m_nam->get(request), m_maxBytes);
+}
+
 QCoro::Task<HttpResponse> QtHttpClient::send(QByteArray verb, QString url, QByteArray body, HttpHeaders headers)
 {
-    // Addresses come from servers and data files; Qt's network manager would also read file:,
-    // qrc: and data: addresses, so only web addresses are fetched.
     const QUrl target(url);
-    if (!target.isValid() || !(target.scheme() == QLatin1String("http") || target.scheme() == QLatin1String("https"))
-        || target.host().isEmpty()) {
-        HttpResponse refused{{}, QStringLiteral("Refused address: %1").arg(url), 0};
+    if (!isWebAddress(target)) {
+        HttpResponse refused { {}, QStringLiteral("Refused address: %1").arg(url), 0 };
         co_return refused;
     }
-    QNetworkRequest request{target};
+    QNetworkRequest request { target };
     request.setTransferTimeout(m_timeoutMs);
     for (const auto& [name, value] : headers) {
         request.setRawHeader(name, value);
@@ -51,12 +147,13 @@ QCoro::Task<HttpResponse> QtHttpClient::send(QByteArray verb, QString url, QByte
     QNetworkReply* reply = verb == "POST" ? m_nam->post(request, body) : m_nam->get(request);
     bool tooLarge = false;
     const qint64 maxBytes = m_maxBytes;
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, maxBytes, &tooLarge](qint64 received, qint64) {
-        if (received > maxBytes && !tooLarge) {
-            tooLarge = true;
-            reply->abort();
-        }
-    });
+    QObject::connect(
+        reply, &QNetworkReply::downloadProgress, reply, [reply, maxBytes, &tooLarge](qint64 received, qint64) {
+            if (received > maxBytes && !tooLarge) {
+                tooLarge = true;
+                reply->abort();
+            }
+        });
     co_await qCoro(reply).waitForFinished();
 
     HttpResponse response;
@@ -67,8 +164,8 @@ QCoro::Task<HttpResponse> QtHttpClient::send(QByteArray verb, QString url, QByte
         response.body = reply->readAll();
         if (reply->error() != QNetworkReply::NoError) {
             response.error = reply->error() == QNetworkReply::OperationCanceledError
-                                 ? QStringLiteral("Request timed out")
-                                 : reply->errorString();
+                ? QStringLiteral("Request timed out")
+                : reply->errorString();
         }
     }
     reply->deleteLater();

@@ -16,6 +16,9 @@ public:
 
     QCoro::Task<HttpResponse> get(QString url, HttpHeaders headers = {}) override;
     QCoro::Task<HttpResponse> post(QString url, QByteArray body, HttpHeaders headers = {}) override;
+    /// A streaming GET without the transfer timeout (the caller watches for silence) and without
+    /// the size bound on a success status; an error body is kept up to the bound.
+    std::unique_ptr<HttpStream> openStream(QString url, HttpHeaders headers = {}) override;
 
 private:
     QCoro::Task<HttpResponse> send(QByteArray verb, QString url, QByteArray body, HttpHeaders headers);

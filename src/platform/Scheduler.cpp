@@ -38,6 +38,9 @@ Scheduler::TimerId QtScheduler::callLater(int ms, Callback callback)
     const TimerId id = d->nextId++;
     auto* timer = new QTimer(this);
     timer->setSingleShot(true);
+    // A coarse timer may fire up to 5 % late or early (25 ms of the loading screen's half-second
+    // wait); one-shot waits are few, so they keep to the millisecond.
+    timer->setTimerType(Qt::PreciseTimer);
     connect(timer, &QTimer::timeout, this, [this, id, timer, callback = std::move(callback)] {
         d->timers.erase(id);
         timer->deleteLater();

@@ -57,6 +57,10 @@ const QList<QPair<QString, QString>>& defaults()
         {QStringLiteral("cosmeticShareUrl"), QStringLiteral("${webBaseUrl}sharing?code=")},
         {QStringLiteral("guideShareUrl"), QStringLiteral("${webBaseUrl}guide/?")},
         {QStringLiteral("ytLinkBaseUrl"), QStringLiteral("https://videos.skarveld.example/v/")},
+        // The video site's watch page: the prefix + "watch?v=" + the video's id.
+        {QStringLiteral("videoWatchBaseUrl"), QStringLiteral("https://videos.skarveld.example/")},
+        // Push messages: an ntfy server (open protocol); the local content server plays one here.
+        {QStringLiteral("pushServerUrl"), QStringLiteral("${contentRoot}push/")},
 
         // Store pages and outbound links.
         {QStringLiteral("iosStoreUrl"), QStringLiteral("https://apps.skarveld.example/ios/skarveld-lantern")},
@@ -71,6 +75,15 @@ const QList<QPair<QString, QString>>& defaults()
         {QStringLiteral("pixelsIosUrl"), QStringLiteral("https://apps.skarveld.example/ios/pixels")},
         {QStringLiteral("pixelsAndroidUrl"), QStringLiteral("https://apps.skarveld.example/android/pixels")},
         {QStringLiteral("adAppId"), QStringLiteral("lantern-desktop")},
+        // The store page the desktop's review prompt opens.
+        {QStringLiteral("reviewStoreUrl"), QStringLiteral("${androidStoreUrl}")},
+
+        // Video ads: "none" (the desktop has no ad service) or "demo" (placeholder ads played in
+        // the app, with these lengths and this loading delay).
+        {QStringLiteral("adService"), QStringLiteral("none")},
+        {QStringLiteral("adDemoLoadMs"), QStringLiteral("1500")},
+        {QStringLiteral("adDemoVideoSeconds"), QStringLiteral("15")},
+        {QStringLiteral("adDemoRewardedSeconds"), QStringLiteral("30")},
 
         // Tunables.
         {QStringLiteral("httpTimeoutMs"), QStringLiteral("20000")},
@@ -79,6 +92,13 @@ const QList<QPair<QString, QString>>& defaults()
         {QStringLiteral("imageDebugLog"), QStringLiteral("0")},
         // The tab the mission panel shows first: 0 alerts, 1 storms, 2 group missions.
         {QStringLiteral("missionsStartTab"), QStringLiteral("0")},
+        // Push stream reconnection: the first delay, doubling up to the bound; a stream silent
+        // for longer than pushSilenceMs (servers send keepalives) is reopened.
+        {QStringLiteral("pushRetryMinMs"), QStringLiteral("2000")},
+        {QStringLiteral("pushRetryMaxMs"), QStringLiteral("300000")},
+        {QStringLiteral("pushSilenceMs"), QStringLiteral("90000")},
+        // 1 in a development run: incoming deep links are then not handled.
+        {QStringLiteral("developmentEnvironment"), QStringLiteral("0")},
         // The size of all text relative to the platform's default, as a phone's font-size setting
         // does (0.75 to 2).
         {QStringLiteral("fontScale"), QStringLiteral("1")},
@@ -87,6 +107,20 @@ const QList<QPair<QString, QString>>& defaults()
         {QStringLiteral("mapStartZoom"), QStringLiteral("50")},
     };
     return table;
+}
+
+/// The roots every maker and provider address is built on, which --server moves together.
+constexpr const char* kRoots[]
+    = { "contentRoot", "secondServerRoot", "statsRoot", "shopRoot", "webRoot", "storageRoot", "cdnRoot" };
+
+QString defaultOf(const QString& key)
+{
+    for (const auto& [name, value] : defaults()) {
+        if (name == key) {
+            return value;
+        }
+    }
+    return {};
 }
 
 /// The numeric settings and the whole numbers each accepts.
@@ -103,6 +137,11 @@ constexpr NumericRange kNumericRanges[] = {
     { "imageDebugLog", 0, 1 },
     { "missionsStartTab", 0, 2 },
     { "mapStartZoom", 5, 400 },
+    // A push retry below 100 ms would reconnect in a tight loop against a server that is down.
+    { "pushRetryMinMs", 100, 3'600'000 },
+    { "pushRetryMaxMs", 100, 86'400'000 },
+    { "pushSilenceMs", 1000, 3'600'000 },
+    { "developmentEnvironment", 0, 1 },
 };
 
 const NumericRange* numericRange(const QString& key)
@@ -276,13 +315,24 @@ void Settings::setServerBase(QString base)
     }
     // One local server plays every host: the content server, the second server, the statistics
     // service, the shop provider, the web site, the storage bucket and the picture host.
-    set(QStringLiteral("contentRoot"), base);
-    set(QStringLiteral("secondServerRoot"), base);
-    set(QStringLiteral("statsRoot"), base);
-    set(QStringLiteral("shopRoot"), base);
-    set(QStringLiteral("webRoot"), base);
-    set(QStringLiteral("storageRoot"), base);
-    set(QStringLiteral("cdnRoot"), base + QStringLiteral("cdn/"));
+    for (const char* root : kRoots) {
+        const QString key = QString::fromLatin1(root);
+        set(key, key == QLatin1String("cdnRoot") ? base + QStringLiteral("cdn/") : base);
+    }
+}
+
+QList<QPair<QString, QString>> Settings::movedRoots() const
+{
+    QList<QPair<QString, QString>> moves;
+    for (const char* root : kRoots) {
+        const QString key = QString::fromLatin1(root);
+        const QString from = defaultOf(key);
+        const QString to = get(key);
+        if (!from.isEmpty() && !to.isEmpty() && to != from) {
+            moves.append({ from, to });
+        }
+    }
+    return moves;
 }
 
 QString Settings::appVersion()

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -40,6 +42,9 @@ public:
     bool loadFile(const QString& path, QString* error = nullptr);
     /// Re-roots all maker and provider addresses under one base (must end in "/").
     void setServerBase(QString base);
+    /// Each root whose value is no longer its default, as (default, current value): addresses
+    /// that downloaded documents name on the default hosts follow these moves.
+    [[nodiscard]] QList<QPair<QString, QString>> movedRoots() const;
 
     /// The running app's version text.
     [[nodiscard]] static QString appVersion();

@@ -4,9 +4,10 @@
 
 namespace lantern {
 
-App::App(Services services, QObject* parent)
+App::App(Services services, PushServices push, QObject* parent)
     : QObject(parent)
     , m_services(services)
+    , m_push(push)
     , m_shell(std::make_unique<Shell>(m_services))
 {
 }

@@ -37,8 +37,19 @@ bool AppOptions::parse(const QStringList& arguments, AppOptions& out, QString* e
         QStringLiteral("set"), QStringLiteral("Override one setting."), QStringLiteral("KEY=VALUE"));
     const QCommandLineOption probe(QStringLiteral("startup-probe"),
         QStringLiteral("Print FIRST_MENU_FRAME when the menu's first frame is drawn, then exit."));
+    const QCommandLineOption exportData(
+        QStringLiteral("export"), QStringLiteral("Export the player's data to FILE and exit."), QStringLiteral("FILE"));
+    const QCommandLineOption importData(QStringLiteral("import"),
+        QStringLiteral("Merge the player's data from FILE, print what changed and exit."), QStringLiteral("FILE"));
+    const QCommandLineOption link(QStringLiteral("link"),
+        QStringLiteral("Open a deep link (handed to the running app when there is one)."), QStringLiteral("URL"));
+    parser.addPositionalArgument(
+        QStringLiteral("link"), QStringLiteral("A deep link, as --link takes it."), QStringLiteral("[URL]"));
+    const QCommandLineOption selfTest(QStringLiteral("self-test"),
+        QStringLiteral("Open and close every panel, then exit; fails on any QML warning. Uses a fresh "
+                       "temporary data directory unless --data-dir is given."));
     parser.addOptions({ dataDir, settings, server, logFile, listPanels, open, mode, screenshot, screenshotDelay,
-        quitAfter, windowSize, set, probe });
+        quitAfter, windowSize, set, probe, exportData, importData, link, selfTest });
     if (!parser.parse(arguments)) {
         if (error) *error = parser.errorText();
         return false;
@@ -57,6 +68,20 @@ bool AppOptions::parse(const QStringList& arguments, AppOptions& out, QString* e
     out.screenshot = parser.value(screenshot);
     out.sets = parser.values(set);
     out.startupProbe = parser.isSet(probe);
+    out.exportFile = parser.value(exportData);
+    out.importFile = parser.value(importData);
+    out.link = parser.value(link);
+    // The desktop's URL handler starts the app with the link as its one plain argument (a launch
+    // from the menu has none).
+    const QStringList plain = parser.positionalArguments();
+    if (plain.size() > 1 || (!plain.isEmpty() && !out.link.isEmpty())) {
+        if (error) *error = QStringLiteral("Give at most one link");
+        return false;
+    }
+    if (!plain.isEmpty()) {
+        out.link = plain.first();
+    }
+    out.selfTest = parser.isSet(selfTest);
     bool ok = true;
     if (parser.isSet(screenshotDelay)) {
         out.screenshotDelayMs = parser.value(screenshotDelay).toInt(&ok);

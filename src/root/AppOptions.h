@@ -20,7 +20,11 @@ struct AppOptions {
     int quitAfterMs = -1;
     QSize windowSize; // --window-size WIDTHxHEIGHT in dp; invalid = the window's own size
     QStringList sets; // key=value settings overrides
+    QString exportFile; // --export FILE: write the player's data there and exit
+    QString importFile; // --import FILE: merge the player's data from there, print the summary, exit
     bool startupProbe = false; // print FIRST_MENU_FRAME at the first frame of the menu and exit
+    QString link; // a deep link handed to the app (or to the one already running)
+    bool selfTest = false; // open and close every panel, exit 1 on any QML warning
 
     /// Parses the arguments (argv[0] first). On a usage error returns false with a message.
     static bool parse(const QStringList& arguments, AppOptions& out, QString* error);

@@ -1,11 +1,19 @@
 #pragma once
 
+#include "app/links/LinksWiring.h"
 #include "app/widgets/CoreContext.h"
 #include "pve/collection/CollectionWiring.h"
+#include "pve/heroes/HeroesWiring.h"
+#include "feeds/FeedsWiring.h"
 #include "pve/missions/MissionsWiring.h"
 #include "pvp/challenges/ChallengesWiring.h"
+#include "pve/weapons/WeaponsWiring.h"
 #include "pvp/cosmetics/CosmeticsWiring.h"
 #include "pvp/map/MapWiring.h"
+#include "pvp/stats/StatsWiring.h"
+#include "services/notifications/ResearchAlarmWiring.h"
+#include "services/notifications/NotificationsWiring.h"
+#include "services/ads/AdsWiring.h"
 
 namespace lantern {
 
@@ -15,10 +23,18 @@ class App;
 struct Wired {
     CoreContext core;
     MissionsWired missions;
+    HeroesWired heroes;
+    WeaponsWired weapons;
     CollectionWired collection;
     CosmeticsWired cosmetics;
     ChallengesWired challenges;
     MapWired map;
+    ResearchAlarmWired researchAlarm;
+    StatsWired stats;
+    NotificationsWired notifications;
+    FeedsWired feeds;
+    AdsWired ads;
+    LinksWired links;
 };
 
 /// Builds the core services in the order of the link graph: the data store with its update

@@ -63,7 +63,7 @@ protected:
         settings.set(QStringLiteral("shopApiKey"), appKey);
         realHttp = std::make_unique<QtHttpClient>(10000, 32 * 1024 * 1024);
         app = std::make_unique<App>(
-            Services { clock, scheduler, *realHttp, *prefs, *files, settings, device, firebase });
+            Services { clock, scheduler, *realHttp, *prefs, *files, settings, device, firebase }, pushServices());
         wired = std::make_unique<Wired>(wireAll(*app));
     }
     [[nodiscard]] QELPvPSalesScript& shop() const { return wired->cosmetics.shop; }

@@ -8,74 +8,34 @@
 #include "images/SpriteResolver.h"
 #include "platform/QmlInstances.h"
 #include "platform/QtHttpClient.h"
+#include "support/LoopbackServer.h"
+#include "support/PngBytes.h"
 #include "support/TestEnv.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <atomic>
-#include <httplib.h>
-#include <map>
-#include <mutex>
-#include <thread>
 
 using namespace lantern;
 using lantern::test::LanternTest;
 
 namespace {
 
-std::string pngOf(int width, int height, QColor colour)
-{
-    QImage picture(width, height, QImage::Format_ARGB32);
-    picture.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes.toStdString();
-}
-
 /// Serves "/pictures/<w>x<h>.png" as a picture of that size and counts the requests per path.
-class PictureServer {
-public:
-    PictureServer()
-    {
-        server.Get(R"(/pictures/(\d+)x(\d+)\.png)", [this](const httplib::Request& req, httplib::Response& res) {
-            {
-                const std::lock_guard lock(mutex);
-                ++hits[req.path];
-            }
-            res.set_content(pngOf(std::stoi(req.matches[1]), std::stoi(req.matches[2]), Qt::darkGreen), "image/png");
+lantern::test::LoopbackServer::Routes pictureRoutes()
+{
+    return [](httplib::Server& server, lantern::test::LoopbackServer& self) {
+        server.Get(R"(/pictures/(\d+)x(\d+)\.png)", [&self](const httplib::Request& req, httplib::Response& res) {
+            self.hit(req.path);
+            const QByteArray png
+                = lantern::test::pngBytes(std::stoi(req.matches[1]), std::stoi(req.matches[2]), Qt::darkGreen);
+            res.set_content(png.toStdString(), "image/png");
         });
-        // Bound and listening from here on; early connections wait in the backlog.
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-    }
-    ~PictureServer()
-    {
-        server.stop();
-        thread.join();
-    }
-    [[nodiscard]] QString url(const QString& path) const
-    {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path);
-    }
-    [[nodiscard]] int hitsOf(const std::string& path)
-    {
-        const std::lock_guard lock(mutex);
-        return hits[path];
-    }
-
-    httplib::Server server;
-    std::mutex mutex;
-    std::map<std::string, int> hits;
-    int port = 0;
-    std::thread thread;
-};
+    };
+}
 
 class Recorder final : public ImageCacheRequester {
 public:
@@ -111,7 +71,7 @@ protected:
         return true;
     }
 
-    PictureServer server;
+    lantern::test::LoopbackServer server { pictureRoutes() };
     QtHttpClient client { 5000, 1 << 20 };
     ImageCache cache { client, *files, time, *prefs, settings };
 };

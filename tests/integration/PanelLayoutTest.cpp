@@ -10,9 +10,12 @@
 #include "app/PanelRegistry.h"
 #include "app/PanelStackHandler.h"
 #include "app/UpdateDialogScript.h"
+#include "app/links/RateMeScript.h"
+#include "platform/QmlInstances.h"
 #include "pve/missions/QELController.h"
 #include "root/Ui.h"
 #include "root/Wiring.h"
+#include "services/ads/AdControllerScript.h"
 #include "support/ItemAudit.h"
 #include "support/QmlWarnings.h"
 #include "support/Spin.h"
@@ -165,6 +168,19 @@ protected:
         showPanel(
             QStringLiteral("welcome dialog"), shell.mainMenu().welcomeDialog(), [&] { shell.mainMenu().showWelcome(); },
             check);
+        auto* ads = QmlInstances::lookup<AdControllerScript>(engine.get());
+        showPanel(
+            QStringLiteral("ad dialog"), ads->dialogPanel(),
+            [&] {
+                ads->initDialog();
+                ads->dialogPanel()->open();
+            },
+            check);
+        auto* rate = QmlInstances::lookup<RateMeScript>(engine.get());
+        showPanel(
+            QStringLiteral("share alert"), rate->shareAlertPanel(), [&] { rate->ShareButtonClicked(); }, check);
+        showPanel(
+            QStringLiteral("store review question"), rate->reviewPanel(), [&] { rate->showRateDialog(); }, check);
     }
 
     std::unique_ptr<lantern::test::QmlWarnings> warnings;

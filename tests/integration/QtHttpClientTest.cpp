@@ -2,21 +2,21 @@
 // hanging host or an oversized answer ends as an error.
 #include "platform/QtHttpClient.h"
 
+#include "support/LoopbackServer.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <atomic>
 #include <gtest/gtest.h>
-#include <httplib.h>
-#include <thread>
 
 using namespace lantern;
 
 namespace {
 
-class LoopbackServer {
-public:
-    LoopbackServer()
-    {
+/// A document, an echo of a posted body, a missing page, a host that never answers and an answer
+/// too big to take.
+lantern::test::LoopbackServer::Routes clientRoutes()
+{
+    return [](httplib::Server& server, lantern::test::LoopbackServer& self) {
         server.Get("/doc", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content("hello " + req.get_header_value("x-api-key"), "text/plain");
         });
@@ -27,30 +27,15 @@ public:
             res.status = 404;
             res.set_content("not here", "text/plain");
         });
-        server.Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
-            while (!stopping) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        server.Get("/hang", [&self](const httplib::Request&, httplib::Response& res) {
+            self.hangUntilStopped();
             res.set_content("late", "text/plain");
         });
         server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(300 * 1024, 'x'), "application/octet-stream");
         });
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::yield();
-    }
-    ~LoopbackServer()
-    {
-        stopping = true;
-        server.stop();
-        thread.join();
-    }
-    [[nodiscard]] QString url(const char* path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(QLatin1String(path)); }
-
-    httplib::Server server;
-    std::atomic<bool> stopping{false};
-    int port = 0;
-    std::thread thread;
-};
+    };
+}
 
 HttpResponse await(QCoro::Task<HttpResponse> task)
 {
@@ -62,16 +47,16 @@ HttpResponse await(QCoro::Task<HttpResponse> task)
     while (!result && bound.elapsed() < 20000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
-    return result.value_or(HttpResponse{{}, QStringLiteral("test bound reached"), 0});
+    return result.value_or(HttpResponse { {}, QStringLiteral("test bound reached"), 0 });
 }
 
 } // namespace
 
 TEST(QtHttpClient, GetsTextAndSendsItsHeaders)
 {
-    LoopbackServer server;
+    lantern::test::LoopbackServer server(clientRoutes());
     QtHttpClient client(5000, 1024 * 1024);
-    const HttpResponse r = await(client.get(server.url("/doc?t=1"), {{"x-api-key", "k1"}}));
+    const HttpResponse r = await(client.get(server.url("/doc?t=1"), { { "x-api-key", "k1" } }));
     EXPECT_TRUE(r.ok()) << r.error.toStdString();
     EXPECT_EQ(r.status, 200);
     EXPECT_EQ(r.text(), QStringLiteral("hello k1"));
@@ -79,7 +64,7 @@ TEST(QtHttpClient, GetsTextAndSendsItsHeaders)
 
 TEST(QtHttpClient, PostsABody)
 {
-    LoopbackServer server;
+    lantern::test::LoopbackServer server(clientRoutes());
     QtHttpClient client(5000, 1024 * 1024);
     const HttpResponse r = await(client.post(server.url("/echo"), R"({"a":1})"));
     EXPECT_TRUE(r.ok()) << r.error.toStdString();
@@ -88,7 +73,7 @@ TEST(QtHttpClient, PostsABody)
 
 TEST(QtHttpClient, AnErrorStatusIsAnErrorWithItsBody)
 {
-    LoopbackServer server;
+    lantern::test::LoopbackServer server(clientRoutes());
     QtHttpClient client(5000, 1024 * 1024);
     const HttpResponse r = await(client.get(server.url("/missing")));
     EXPECT_FALSE(r.ok());
@@ -98,7 +83,7 @@ TEST(QtHttpClient, AnErrorStatusIsAnErrorWithItsBody)
 
 TEST(QtHttpClient, AHangingHostEndsAsAnErrorAfterTheTimeout)
 {
-    LoopbackServer server;
+    lantern::test::LoopbackServer server(clientRoutes());
     QtHttpClient client(300, 1024 * 1024);
     const HttpResponse r = await(client.get(server.url("/hang")));
     EXPECT_FALSE(r.ok());
@@ -107,7 +92,7 @@ TEST(QtHttpClient, AHangingHostEndsAsAnErrorAfterTheTimeout)
 
 TEST(QtHttpClient, AnAnswerOverTheSizeBoundIsRefused)
 {
-    LoopbackServer server;
+    lantern::test::LoopbackServer server(clientRoutes());
     QtHttpClient client(5000, 100 * 1024);
     const HttpResponse r = await(client.get(server.url("/big")));
     EXPECT_FALSE(r.ok());
@@ -125,7 +110,8 @@ TEST(QtHttpClient, NoServerIsAnError)
 TEST(QtHttpClient, OnlyWebAddressesAreFetched)
 {
     QtHttpClient client(2000, 1024 * 1024);
-    for (const char* url : {"file:///etc/hostname", "qrc:/Data/traps", "data:text/plain,hello", "ftp://127.0.0.1/x", "not a url"}) {
+    for (const char* url :
+        { "file:///etc/hostname", "qrc:/Data/traps", "data:text/plain,hello", "ftp://127.0.0.1/x", "not a url" }) {
         const HttpResponse r = await(client.get(QString::fromLatin1(url)));
         EXPECT_FALSE(r.ok()) << url;
         EXPECT_TRUE(r.error.startsWith(QStringLiteral("Refused address: "))) << url << " " << r.error.toStdString();

@@ -1,17 +1,13 @@
 // Loads the real QML offscreen with every subsystem wired, opens every registered panel and
 // closes it with the back key, and checks that a panel's view is made when it first opens. Any
 // QML warning or error fails the test.
+#include "app/ConfirmDialogScript.h"
 #include "app/DialogPanelScript.h"
-#include "app/LoadingScript.h"
 #include "app/MainMenuScript.h"
 #include "app/Panel.h"
 #include "app/PanelRegistry.h"
 #include "app/PanelStackHandler.h"
-#include "root/Ui.h"
-#include "root/Wiring.h"
-#include "support/QmlWarnings.h"
-#include "support/Spin.h"
-#include "support/TestEnv.h"
+#include "integration/LoadedUiTest.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -21,46 +17,21 @@
 #include <algorithm>
 
 using namespace lantern;
-using lantern::test::LanternTest;
 
-namespace {
-
-// Runs the event loop until `done` holds; virtual time moves along so the app's own delays
-// (which run on virtual time) pass too.
-template <class F> bool spinUntil(lantern::test::VirtualTime& time, F done)
-{
-    return lantern::test::spinUntil(done, [&time] { time.frames(1); });
-}
-
-} // namespace
-
-class UiSmokeTest : public LanternTest {
+class UiSmokeTest : public lantern::test::LoadedUiTest {
 protected:
     void SetUp() override
     {
-        warnings = std::make_unique<lantern::test::QmlWarnings>();
-        makeApp();
-        wireAll(*app);
-        engine = loadUi(*app);
-        ASSERT_FALSE(engine->rootObjects().isEmpty()) << warnings->text().toStdString();
-        window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
-        ASSERT_NE(window, nullptr);
-        app->shell().loading().start();
-        time.advance(500);
-        ASSERT_TRUE(spinUntil(time, [&] { return app->shell().mainScreenHasStarted(); }));
+        LoadedUiTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         // The main screen loads asynchronously; its places for the panels' views follow it.
         const auto& all = app->shell().registry().entries();
-        ASSERT_TRUE(spinUntil(time, [&] {
+        ASSERT_TRUE(settle([&] {
             return std::all_of(all.begin(), all.end(), [&](const auto& e) { return placeOf(e.name) != nullptr; });
         }));
     }
-    void TearDown() override
-    {
-        engine.reset();
-        EXPECT_TRUE(warnings->problems().isEmpty()) << warnings->text().toStdString();
-        warnings.reset();
-    }
-    void pressBack() { QTest::keyClick(window, Qt::Key_Escape); }
 
     /// The place of a panel's view in the visual tree.
     [[nodiscard]] QQuickItem* placeOf(const QString& panel) const
@@ -74,6 +45,21 @@ protected:
         EXPECT_NE(place, nullptr) << panel.toStdString();
         return place ? place->property("item").value<QObject*>() : nullptr;
     }
+    /// The dialog frame that shows `panel` (the item whose `panelState` is that panel).
+    [[nodiscard]] QQuickItem* frameOf(Panel* panel) const { return frameBelow(window->contentItem(), panel); }
+    static QQuickItem* frameBelow(QQuickItem* item, Panel* panel)
+    {
+        if (item->property("panelState").value<Panel*>() == panel
+            && item->findChild<QQuickItem*>(QStringLiteral("dialogBox"))) {
+            return item;
+        }
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* found = frameBelow(child, panel)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
     static QQuickItem* findBelow(QQuickItem* item, const QString& name)
     {
         if (item->objectName() == name) {
@@ -86,21 +72,57 @@ protected:
         }
         return nullptr;
     }
-
-    std::unique_ptr<lantern::test::QmlWarnings> warnings;
-    std::unique_ptr<QQmlApplicationEngine> engine;
-    QQuickWindow* window = nullptr;
 };
 
 TEST_F(UiSmokeTest, TheInformationDialogOpensAndTheBackKeyClosesIt)
 {
     app->shell().infoDialog().showPanel(QStringLiteral("Mission Help"), QStringLiteral("<b>Body</b>"));
-    ASSERT_TRUE(spinUntil(time, [&] { return app->shell().infoDialog().panel()->isOpen(); }));
+    ASSERT_TRUE(settle([&] { return app->shell().infoDialog().panel()->isOpen(); }));
     EXPECT_EQ(app->shell().panels().depth(), 1);
     pressBack();
-    ASSERT_TRUE(spinUntil(time, [&] { return app->shell().infoDialog().panel()->atRest(); }));
+    ASSERT_TRUE(settle([&] { return app->shell().infoDialog().panel()->atRest(); }));
     EXPECT_FALSE(app->shell().infoDialog().panel()->forward());
     EXPECT_EQ(app->shell().panels().depth(), 0);
+}
+
+TEST_F(UiSmokeTest, TheDialogOpenedLastIsDrawnAboveTheOthersAndTheBackKeyClosesItFirst)
+{
+    Panel* info = app->shell().infoDialog().panel();
+    Panel* confirm = app->shell().confirm().panel();
+    const auto isOpen = [&](Panel* p) { return settle([p] { return p->isOpen(); }); };
+    const auto isClosed = [&](Panel* p) { return settle([p] { return p->atRest() && !p->forward(); }); };
+
+    app->shell().infoDialog().showPanel(QStringLiteral("Mission Help"), QStringLiteral("Body"));
+    ASSERT_TRUE(isOpen(info));
+    app->shell().confirm().ask(
+        QStringLiteral("Reset filters"), QStringLiteral("Sure?"), QStringLiteral("Reset"), [] {});
+    ASSERT_TRUE(isOpen(confirm));
+    QQuickItem* infoFrame = frameOf(info);
+    QQuickItem* confirmFrame = frameOf(confirm);
+    ASSERT_NE(infoFrame, nullptr);
+    ASSERT_NE(confirmFrame, nullptr);
+    // Both frames share one parent, so their stacking orders decide which is drawn on top.
+    ASSERT_EQ(infoFrame->parentItem(), confirmFrame->parentItem());
+    EXPECT_GT(confirmFrame->z(), infoFrame->z());
+    EXPECT_GE(infoFrame->z(), double(Shell::kFirstDialogOrder));
+
+    // The back key closes the dialog on top and leaves the one beneath open.
+    pressBack();
+    ASSERT_TRUE(isClosed(confirm));
+    EXPECT_TRUE(info->isOpen());
+    pressBack();
+    ASSERT_TRUE(isClosed(info));
+
+    // Opened again, the first dialog now goes above the one opened before it.
+    app->shell().confirm().ask(
+        QStringLiteral("Reset filters"), QStringLiteral("Sure?"), QStringLiteral("Reset"), [] {});
+    ASSERT_TRUE(isOpen(confirm));
+    app->shell().infoDialog().showPanel(QStringLiteral("Mission Help"), QStringLiteral("Body"));
+    ASSERT_TRUE(isOpen(info));
+    EXPECT_GT(infoFrame->z(), confirmFrame->z());
+    while (app->shell().panels().depth() > 0) {
+        app->shell().panels().backPressed();
+    }
 }
 
 TEST_F(UiSmokeTest, EveryRegisteredPanelOpensAndClosesWithTheBackKey)
@@ -108,11 +130,10 @@ TEST_F(UiSmokeTest, EveryRegisteredPanelOpensAndClosesWithTheBackKey)
     for (const auto& entry : app->shell().registry().entries()) {
         SCOPED_TRACE(entry.name.toStdString());
         ASSERT_TRUE(app->shell().registry().openByName(entry.name));
-        ASSERT_TRUE(spinUntil(time, [&] { return entry.panel->isOpen(); })) << "panel did not open";
+        ASSERT_TRUE(settle([&] { return entry.panel->isOpen(); })) << "panel did not open";
         EXPECT_NE(viewOf(entry.name), nullptr) << "its view was not made";
         pressBack();
-        ASSERT_TRUE(spinUntil(time, [&] { return entry.panel->atRest() && !entry.panel->forward(); }))
-            << "panel did not close";
+        ASSERT_TRUE(settle([&] { return entry.panel->atRest() && !entry.panel->forward(); })) << "panel did not close";
         // Close whatever the panel opened on its own (a help dialog, say).
         while (app->shell().panels().depth() > 0) {
             app->shell().panels().backPressed();
@@ -124,7 +145,7 @@ TEST_F(UiSmokeTest, TheModeTitleSwitchesTheMenu)
 {
     const bool before = app->shell().mainMenu().pveMenu();
     QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(window->width() / 2, 40));
-    ASSERT_TRUE(spinUntil(time, [&] { return app->shell().mainMenu().pveMenu() != before; }));
+    ASSERT_TRUE(settle([&] { return app->shell().mainMenu().pveMenu() != before; }));
 }
 
 TEST_F(UiSmokeTest, APanelsViewIsMadeOnItsFirstOpeningWhichItPlaysAndIsKept)
@@ -142,11 +163,11 @@ TEST_F(UiSmokeTest, APanelsViewIsMadeOnItsFirstOpeningWhichItPlaysAndIsKept)
     // loop, without moving time, until it is made.
     ASSERT_TRUE(lantern::test::spinUntil([&] { return viewOf(QStringLiteral("missions")) != nullptr; }));
     EXPECT_FALSE(missions->panel->atRest()) << "the new view slides the panel in";
-    ASSERT_TRUE(spinUntil(time, [&] { return missions->panel->isOpen(); }));
+    ASSERT_TRUE(settle([&] { return missions->panel->isOpen(); }));
     QObject* made = viewOf(QStringLiteral("missions"));
     EXPECT_EQ(viewOf(QStringLiteral("settings")), nullptr) << "only the opened panel's view is made";
 
     pressBack();
-    ASSERT_TRUE(spinUntil(time, [&] { return missions->panel->atRest() && !missions->panel->forward(); }));
+    ASSERT_TRUE(settle([&] { return missions->panel->atRest() && !missions->panel->forward(); }));
     EXPECT_EQ(viewOf(QStringLiteral("missions")), made) << "the view is kept once made";
 }

@@ -4,6 +4,7 @@
 #include "data/DataControlScript.h"
 #include "data/UpdateHandler.h"
 #include "data/UpdateLog.h"
+#include "integration/ContentServerTest.h"
 #include "platform/Clock.h"
 #include "platform/QtHttpClient.h"
 #include "platform/Scheduler.h"
@@ -22,7 +23,6 @@
 #include "ContentServer.h"
 
 using namespace lantern;
-using lantern::test::LanternTest;
 using lantern::test::spinUntil;
 namespace cs = lantern::contentserver;
 
@@ -30,23 +30,19 @@ namespace {
 
 } // namespace
 
-class UpdatePipelineIntegrationTest : public LanternTest {
+class UpdatePipelineIntegrationTest : public lantern::test::ContentServerTest {
 protected:
     /// Starts the server and an app on the real clock, scheduler and HTTP client, with the data
     /// store and the update pipeline wired.
     void start(int timeoutMs = 10000, qint64 maxBytes = 32 * 1024 * 1024, cs::ContentServerOptions options = {})
     {
-        options.contentRoot = LANTERN_CONTENT_DIR;
         options.requestLog = [this](const std::string& line) {
             const std::lock_guard lock(m_mutex);
             m_served << QString::fromStdString(line);
         };
-        server = std::make_unique<cs::ContentServer>(options);
-        server->start();
-        settings.setServerBase(QString::fromStdString(server->baseUrl()));
+        startServer(options);
         realHttp = std::make_unique<QtHttpClient>(timeoutMs, maxBytes);
-        app = std::make_unique<App>(
-            Services { clock, scheduler, *realHttp, *prefs, *files, settings, device, firebase });
+        app = std::make_unique<App>(realServices(), pushServices());
         const CoreContext core = wireCore(*app);
         store = &core.data;
         handler = &core.updates;
@@ -70,19 +66,6 @@ protected:
         return m_served;
     }
 
-    void TearDown() override
-    {
-        app.reset();
-        realHttp.reset(); // closes its kept-alive connections before the server stops
-        if (server) {
-            server->stop();
-        }
-    }
-
-    SystemClock clock;
-    QtScheduler scheduler;
-    std::unique_ptr<cs::ContentServer> server;
-    std::unique_ptr<QtHttpClient> realHttp;
     DataControlScript* store = nullptr;
     UpdateHandler* handler = nullptr;
 

@@ -1,25 +1,22 @@
 #include "support/QmlWarnings.h"
 
-#include <QByteArray>
+#include "root/SelfTest.h"
 
 namespace lantern::test {
 namespace {
 
-QStringList g_problems;
-QtMessageHandler g_previous = nullptr;
+    QStringList g_problems;
+    QtMessageHandler g_previous = nullptr;
 
-void capture(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    const QByteArray category = context.category ? QByteArray(context.category) : QByteArray();
-    const bool fromQml = message.contains(QLatin1String("qrc:/")) || message.contains(QLatin1String(".qml"))
-                      || category.startsWith("qt.qml") || category == "js";
-    if (type != QtDebugMsg && type != QtInfoMsg && fromQml) {
-        g_problems << message;
+    void capture(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (SelfTest::isQmlProblem(type, context, message)) {
+            g_problems << message;
+        }
+        if (g_previous && qEnvironmentVariableIsSet("LANTERN_TEST_ECHO")) {
+            g_previous(type, context, message);
+        }
     }
-    if (g_previous && qEnvironmentVariableIsSet("LANTERN_TEST_ECHO")) {
-        g_previous(type, context, message);
-    }
-}
 
 } // namespace
 

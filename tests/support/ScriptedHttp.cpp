@@ -113,6 +113,14 @@ QCoro::Task<HttpResponse> ScriptedHttp::post(QString url, QByteArray body, HttpH
     co_return response;
 }
 
+std::unique_ptr<HttpStream> ScriptedHttp::openStream(QString url, HttpHeaders headers)
+{
+    m_requests.append(Request{"STREAM", url, headers, {}});
+    auto stream = std::make_unique<ScriptedStream>(url);
+    m_streams.append(stream.get());
+    return stream;
+}
+
 QCoro::Task<HttpResponse> ScriptedHttp::handle(QByteArray method, QString url, QByteArray body, HttpHeaders headers)
 {
     m_requests.append(Request{method, url, headers, body});

@@ -3,6 +3,7 @@
 #include "platform/HttpClient.h"
 
 #include <QList>
+#include <QPointer>
 #include <coroutine>
 #include <deque>
 #include <functional>
@@ -11,6 +12,33 @@
 #include <optional>
 
 namespace lantern::test {
+
+/// A streaming GET that the test drives: `open`, `send` pieces, then `end` or `fail`. It stays
+/// unanswered until the test acts; `aborted` says whether the client gave up on it.
+class ScriptedStream final : public HttpStream {
+    Q_OBJECT
+public:
+    explicit ScriptedStream(QString url)
+        : url(std::move(url))
+    {
+    }
+    const QString url;
+    bool aborted = false;
+
+    void open(int status = 200) { Q_EMIT opened(status); }
+    void send(const QByteArray& piece) { Q_EMIT received(piece); }
+    /// The server closes the stream cleanly.
+    void end() { finish(HttpResponse{}); }
+    void fail(const QString& error, int status = 0, const QByteArray& body = {})
+    {
+        finish(HttpResponse{body, error, status});
+    }
+    void abort() override
+    {
+        aborted = aborted || !isFinished();
+        finish(HttpResponse{{}, QStringLiteral("Stream aborted"), 0});
+    }
+};
 
 /// A scripted HTTP client: answers are set per address (the query is ignored when matching
 /// unless the rule names one), every request is recorded, and an address can be made to hang
@@ -50,6 +78,13 @@ public:
 
     QCoro::Task<HttpResponse> get(QString url, HttpHeaders headers = {}) override;
     QCoro::Task<HttpResponse> post(QString url, QByteArray body, HttpHeaders headers = {}) override;
+    /// Records the request ("STREAM") and hands out a `ScriptedStream` for the test to drive.
+    std::unique_ptr<HttpStream> openStream(QString url, HttpHeaders headers = {}) override;
+
+    /// Every stream opened so far, oldest first (null once the client deleted one).
+    [[nodiscard]] const QList<QPointer<ScriptedStream>>& streams() const { return m_streams; }
+    /// The newest stream, or null.
+    [[nodiscard]] ScriptedStream* lastStream() const { return m_streams.isEmpty() ? nullptr : m_streams.back().data(); }
 
 private:
     struct Pending {
@@ -70,6 +105,7 @@ private:
     std::map<QString, bool> m_hanging;
     std::map<QString, std::deque<std::shared_ptr<Pending>>> m_waiting;
     QList<Request> m_requests;
+    QList<QPointer<ScriptedStream>> m_streams;
 };
 
 } // namespace lantern::test

@@ -76,7 +76,7 @@ Services LanternTest::services()
 
 App& LanternTest::makeApp()
 {
-    app = std::make_unique<App>(services());
+    app = std::make_unique<App>(services(), pushServices());
     return *app;
 }
 

@@ -5,12 +5,14 @@
 #include "platform/Device.h"
 #include "platform/FileStore.h"
 #include "platform/Log.h"
+#include "platform/NotificationPermission.h"
 #include "platform/PrefStore.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
 #include "root/App.h"
 #include "services/FirebaseControl.h"
 #include "support/ScriptedHttp.h"
+#include "support/ScriptedPush.h"
 #include "support/VirtualTime.h"
 
 #include <QTemporaryDir>
@@ -27,6 +29,7 @@ public:
     QString os = QStringLiteral("Desktop test OS");
     QStringList openedUrls;
     QStringList toasts;
+    QList<int> toastDurations;
     struct Shared {
         QString text, url, subject;
     };
@@ -40,10 +43,11 @@ public:
     {
         shares.append({ text, url, subject });
     }
-    void toast(const QString& message) override
+    void toast(const QString& message, int durationMs = kToastMs) override
     {
         toasts << message;
-        Q_EMIT toastRequested(message);
+        toastDurations << durationMs;
+        Q_EMIT toastRequested(message, durationMs);
     }
     void requestReview() override { ++reviews; }
     void composeMail(const QString& address, const QString& subject) override
@@ -97,6 +101,8 @@ protected:
     ~LanternTest() override;
 
     [[nodiscard]] Services services();
+    /// The fixture's gateway, push double and permission, for an `App`.
+    [[nodiscard]] PushServices pushServices() { return { firebase, push, permission }; }
     /// A fresh app on this fixture's services (not wired: `wireAll(*app)` or `wireCore(*app)`).
     App& makeApp();
     /// Reads a test fixture under tests/data.
@@ -113,8 +119,11 @@ protected:
     Settings settings;
     RecordingDevice device;
     RecordingAnalytics analytics;
-    /// The analytics gateway over `analytics`, ready as the app's is.
-    FirebaseControl firebase { &analytics };
+    /// The push service behind the app's gateway; the test sends tokens and messages.
+    ScriptedPush push;
+    DesktopNotificationPermission permission;
+    /// The analytics and push gateway over `analytics` and `push`, ready for analytics at once.
+    FirebaseControl firebase { &analytics, &push, {} };
     std::unique_ptr<App> app;
 };
 

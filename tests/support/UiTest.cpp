@@ -12,6 +12,8 @@ namespace lantern::test {
 void UiTest::SetUp()
 {
     warnings = std::make_unique<QmlWarnings>();
+    // A later start: the very first one opens the welcome dialog over everything.
+    prefs->setInt(QStringLiteral("RATE_LAUNCHES"), 1);
     makeApp();
     wire();
     engine = loadUi(*app);

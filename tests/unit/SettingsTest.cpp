@@ -170,17 +170,27 @@ TEST(AppOptions, ParsesTheDesktopOptions)
 {
     AppOptions o;
     QString error;
-    ASSERT_TRUE(
-        AppOptions::parse({ QStringLiteral("app"), QStringLiteral("--data-dir"), QStringLiteral("/tmp/x"),
-                              QStringLiteral("--open"), QStringLiteral("missions"), QStringLiteral("--screenshot"),
-                              QStringLiteral("s.png"), QStringLiteral("--screenshot-delay"), QStringLiteral("300"),
-                              QStringLiteral("--mode"), QStringLiteral("pvp"), QStringLiteral("--list-panels") },
-            o, &error))
+    ASSERT_TRUE(AppOptions::parse(
+        { QStringLiteral("app"), QStringLiteral("--data-dir"), QStringLiteral("/tmp/x"), QStringLiteral("--open"),
+            QStringLiteral("missions"), QStringLiteral("--screenshot"), QStringLiteral("s.png"),
+            QStringLiteral("--screenshot-delay"), QStringLiteral("300"), QStringLiteral("--mode"),
+            QStringLiteral("pvp"), QStringLiteral("--list-panels"), QStringLiteral("--link"),
+            QStringLiteral("skarveld-lantern://h/shop"), QStringLiteral("--window-size"), QStringLiteral("360x640") },
+        o, &error))
         << error.toStdString();
+    EXPECT_EQ(o.link, QStringLiteral("skarveld-lantern://h/shop"));
+    EXPECT_EQ(o.windowSize, QSize(360, 640));
     EXPECT_EQ(o.dataDir, QStringLiteral("/tmp/x"));
     EXPECT_EQ(o.open, QStringLiteral("missions"));
     EXPECT_EQ(o.screenshotDelayMs, 300);
     EXPECT_TRUE(o.listPanels);
+    AppOptions plain;
+    ASSERT_TRUE(
+        AppOptions::parse({ QStringLiteral("app"), QStringLiteral("skarveld-lantern://h/shop") }, plain, &error))
+        << error.toStdString();
+    EXPECT_EQ(plain.link, QStringLiteral("skarveld-lantern://h/shop")) << "the URL handler's one plain argument";
+    EXPECT_FALSE(
+        AppOptions::parse({ QStringLiteral("app"), QStringLiteral("a://x"), QStringLiteral("b://y") }, o, &error));
     EXPECT_FALSE(AppOptions::parse(
         { QStringLiteral("app"), QStringLiteral("--quit-after"), QStringLiteral("soon") }, o, &error));
     EXPECT_FALSE(

@@ -278,3 +278,23 @@ TEST(SafeArea, AnchorsFollowTheAreaAndChangeOnlyWhenItDoes)
     safe.update(QRectF(0, 96, 1080, 1728), QSizeF(1080, 1920));
     EXPECT_EQ(changes, 1);
 }
+
+TEST_F(ShellTest, TheUpdatePromptWaitsUntilTheImportantMessageIsClosed)
+{
+    Shell& shell = app->shell();
+    shell.showImportantMessage(
+        { 7, QStringLiteral("Servers are down until 14:00."), QString(), QStringLiteral("both"), {} });
+    ASSERT_TRUE(shell.importantMessage().panel()->isOpen());
+
+    shell.promptAppUpdate(QStringLiteral("1.0.0"), QStringLiteral("1.2.0"), QStringLiteral("Notes"));
+    EXPECT_FALSE(shell.updateDialog().panel()->forward()) << "one dialog at a time on a first start";
+
+    shell.importantMessage().dismiss();
+    EXPECT_TRUE(shell.updateDialog().panel()->isOpen());
+    EXPECT_TRUE(shell.updateDialog().versionText().contains(QLatin1String("1.2.0")));
+
+    // Without a message open the prompt opens at once.
+    shell.updateDialog().panel()->close();
+    shell.promptAppUpdate(QStringLiteral("1.0.0"), QStringLiteral("1.3.0"), QStringLiteral("Notes"));
+    EXPECT_TRUE(shell.updateDialog().panel()->isOpen());
+}

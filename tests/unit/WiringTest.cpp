@@ -4,6 +4,8 @@
 
 #include "app/MainMenuScript.h"
 #include "app/PanelRegistry.h"
+#include "pvp/cosmetics/ShopNotifications.h"
+#include "services/notifications/NotificationPanelScript.h"
 #include "support/TestEnv.h"
 
 using namespace lantern;
@@ -26,6 +28,8 @@ using WiringTest = LanternTest;
 
 TEST_F(WiringTest, WiringEverySubsystemLogsNoProblemAndRegistersThePanelsInOrder)
 {
+    // The news fetch at start gets a document; any other request would be answered with a failure.
+    http.respond(settings.get(QStringLiteral("newsUrl")), fixture(QStringLiteral("news/news.json")));
     makeApp();
     wireAll(*app);
     app->shell().mainScreenStarted();
@@ -34,12 +38,28 @@ TEST_F(WiringTest, WiringEverySubsystemLogsNoProblemAndRegistersThePanelsInOrder
             << line.category.toStdString() << ": " << line.text.toStdString();
     }
     EXPECT_EQ(app->shell().registry().names(),
-        (QStringList { "data", "info", "tips", "pvptips", "resources", "fullimage", "settings", "missions", "cosmetics",
-            "cosmeticlist", "upcoming", "cosmeticsearch", "itemshop", "cosmeticdetail", "videopicker", "bpchallenges",
-            "bpchecklist", "brselection", "map", "pvpweapons", "pvpweaponpicker", "pvpitems", "pvpitempicker" }));
+        (QStringList { "data", "info", "tips", "pvptips", "resources", "fullimage", "settings", "playerdata",
+            "importpreview", "missions", "classList", "perkList", "classPerkList", "heroList", "heroDetail", "myHeroes",
+            "weapons", "traps", "trapinfo", "myweapons", "myweaponsmini", "mytraps", "upgradecalc", "monsters",
+            "monster", "squads", "cbsummary", "cbrewards", "dailyrewards", "cosmetics", "cosmeticlist", "upcoming", "cosmeticsearch", "itemshop", "cosmeticdetail",
+            "videopicker", "bpchallenges", "bpchecklist", "brselection", "map", "pvpweapons", "pvpweaponpicker",
+            "pvpitems", "pvpitempicker", "research", "stats", "compare", "leaderboard", "profile", "notifications",
+            "notifshop", "videos", "news", "apps" }));
     EXPECT_EQ(keys(*app->shell().mainMenu().pveEntries()),
-        (QStringList { "info", "tips", "resources", "settings", "missions", "data" }));
+        (QStringList { "info", "tips", "resources", "settings", "missions", "heroes", "teamPerks", "mySoldiers",
+            "myConstructors", "myOutlanders", "myNinjas", "weapons", "traps", "myweapons", "mytraps", "upgradecalc",
+            "monsters", "cbsummary", "squads", "cbrewards", "dailyrewards", "research", "profile", "notifications", "news", "stwvideos", "apps", "data" }));
     EXPECT_EQ(keys(*app->shell().mainMenu().pvpEntries()),
         (QStringList { "info", "pvptips", "settings", "cosmetics", "cosmeticsearch", "upcoming", "itemshop",
-            "bpchallenges", "map", "pvpweapons", "pvpitems", "data" }));
+            "bpchallenges", "map", "pvpweapons", "pvpitems", "stats", "compare", "leaderboard", "notifications",
+            "news", "brvideos", "apps", "data" }));
+}
+
+TEST_F(WiringTest, TheItemShopsBellReachesTheNotificationsPanel)
+{
+    makeApp();
+    const Wired wired = wireAll(*app);
+    ASSERT_FALSE(wired.notifications.panel.shopWanted());
+    wired.cosmetics.shopNotifications.ToggleBRItemShopSub();
+    EXPECT_TRUE(wired.notifications.panel.shopWanted()) << "without a token the choice waits for it";
 }

@@ -165,16 +165,25 @@ def check_heroes(c, data, label, minimum=8):
     team = {t["name"] for t in data["teamPerks"]}
     c.unique([p["name"] for p in data["perks"]], label + " perks")
     c.unique([t["name"] for t in data["teamPerks"]], label + " team perks")
-    class_names = [p["name"] for cls in data["classes"] for p in cls["perks"] + cls["abilities"]]
-    c.unique(class_names, label + " class perks and abilities")
-    abilities = set(class_names)
+    class_records = {}
+    for cls in data["classes"]:
+        names = [p["name"] for p in cls["perks"] + cls["abilities"]]
+        c.unique(names, "%s %s perks and abilities" % (label, cls["name"]))
+        for p in cls["perks"] + cls["abilities"]:
+            # Several classes may list one ability; the name then stands for one and the same record.
+            first = class_records.setdefault(p["name"], p)
+            c.expect(first == p, "%s: %r names two different class records" % (label, p["name"]))
+    abilities = set(class_records)
     for p in data["perks"] + data["teamPerks"]:
         c.expect(p["linkedAbility"] == "" or p["linkedAbility"] in abilities,
                  "%s: %s links the unknown ability %r" % (label, p["name"], p["linkedAbility"]))
         c.plain(p["img"], label)
     for cls in data["classes"]:
-        for p in cls["perks"] + cls["abilities"]:
+        for p in cls["perks"]:
             c.plain(p["img"], label)
+        for p in cls["abilities"]:
+            if p["img"] != "":  # an ability may come without an icon
+                c.plain(p["img"], label)
     c.unique([h["name"] for h in data["heroes"]], label + " heroes")
     for h in data["heroes"]:
         where = "%s: hero %s" % (label, h["name"])
@@ -193,6 +202,34 @@ def check_heroes(c, data, label, minimum=8):
         c.expect(n >= minimum, "%s: %d %s heroes, fewer than %d" % (label, n, cls, minimum))
 
 
+def check_hero_rules(c, data, label):
+    """The shipped set holds a case of every rule the hero browser has for odd data."""
+    c.expect(any(h["teamPerk"] == "" for h in data["heroes"]), label + ": every hero has a team perk")
+    icons = {p["name"]: p["img"] for cls in data["classes"] for p in cls["perks"] + cls["abilities"]}
+    c.expect(any(p["linkedAbility"] and icons.get(p["linkedAbility"]) == "" for p in data["perks"]),
+             label + ": no perk links an ability without an icon")
+    listed = {}
+    for cls in data["classes"]:
+        for a in cls["abilities"]:
+            listed.setdefault(a["name"], set()).add(cls["name"])
+    shared = {a for a, classes in listed.items() if len(classes) > 1}
+    used = {(h["cls"], a) for h in data["heroes"] for a in h["abilities"]}
+    c.expect(any(all((cls, a) in used for cls in listed[a]) for a in shared),
+             label + ": no ability that several classes list is used by heroes of each of them")
+
+    def folded(name):
+        return "".join(ch for ch in name.lower() if ch.isalnum())
+
+    for what, names in (("heroes", [h["name"] for h in data["heroes"]]), ("perks", [p["name"] for p in data["perks"]])):
+        by_case = {}
+        by_punctuation = {}
+        for n in names:
+            by_case.setdefault(n.lower(), set()).add(n)
+            by_punctuation.setdefault(folded(n), set()).add(n)
+        c.expect(any(len(v) > 1 for v in by_case.values()) or any(len(v) > 1 for v in by_punctuation.values()),
+                 "%s: no two %s differ only in case or punctuation" % (label, what))
+
+
 def check_recipe(c, ingredients, resource_pictures, where, limit):
     c.expect(0 < len(ingredients) <= limit, "%s: %d ingredients" % (where, len(ingredients)))
     for i in ingredients:
@@ -205,6 +242,7 @@ def check_traps(c, traps, resource_pictures, label, minimum=15):
     c.unique([t["title"] for t in traps], label + " titles")
     kinds = {t["type"] for t in traps}
     c.expect({"Wall", "Ceiling", "Floor"} <= kinds, "%s: trap types %s" % (label, sorted(kinds)))
+    c.expect(bool(kinds - {"Wall", "Ceiling", "Floor"}), "%s: no floor trap of another spelling" % label)
     for t in traps:
         c.plain(t["img"], label)
         c.expect(len(t["versions"]) > 0, "%s: %s has no versions" % (label, t["title"]))
@@ -233,9 +271,17 @@ def check_weapons(c, d, resource_pictures):
         ranged = WEAPON_CATEGORIES.index(w["weaponCategory"]) < 6 if w["weaponCategory"] in WEAPON_CATEGORIES else None
         c.expect(ranged == (w["weaponType"] == "Ranged"), where + " has a weapon type of the other side")
         stats = {s["stat"] for s in w["stats"]}
-        needed = {"DmgPB", "Durability", "DurabilityPerUse"} | ({"FiringRate", "ClipSize", "AmmoCostPerFire"} if ranged else {"AttackSpeed"})
+        needed = {"DmgPB", "Durability"} | ({"FiringRate", "ClipSize", "AmmoCostPerFire"} if ranged else {"AttackSpeed"})
         c.expect(needed <= stats, where + " lacks stats " + ", ".join(sorted(needed - stats)))
         check_recipe(c, w["recipe"], resource_pictures, where, 6)
+    # The comparison's rules each have weapons that show them: a missing stat, a crit chance
+    # that rounds to even, an ammunition cost above one.
+    def values(key):
+        return [next((s["value"] for s in w["stats"] if s["stat"] == key), None) for w in weapons]
+    c.expect(None in values("HeadshotMulti"), "stw_weapons: every weapon has a headshot multiplier")
+    c.expect(None in values("DurabilityPerUse"), "stw_weapons: every weapon wears out")
+    c.expect(0.25 in values("DiceCritChance"), "stw_weapons: no crit chance of 0.25")
+    c.expect(any(v is not None and v > 1 for v in values("AmmoCostPerFire")), "stw_weapons: no ammunition cost above 1")
     ids = {w["weaponID"] for w in weapons}
     names = {w["name"] for w in weapons}
     migration = d["Migration/weaponmigration"]
@@ -531,7 +577,8 @@ def referenced_pictures(d):
     h = d["heroesv2"]
     refs += [("Images/Heroes/", x["img"]) for x in h["heroes"]]
     refs += [("Images/PerkIcons/", x["img"]) for x in h["perks"] + h["teamPerks"]]
-    refs += [("Images/PerkIcons/", x["img"]) for cls in h["classes"] for x in cls["perks"] + cls["abilities"]]
+    refs += [("Images/PerkIcons/", x["img"]) for cls in h["classes"] for x in cls["perks"] + cls["abilities"]
+             if x["img"] != ""]
     refs += [("Images/Traps/", t["img"]) for t in d["traps"]]
     refs += [("Images/Monsters/", m["title"].replace(" ", "")) for m in d["monsters"]]
     refs += [("Images/Resources/", r["img"]) for r in d["resources"]]
@@ -620,6 +667,7 @@ def main():
         resource_pictures = {r["img"] for r in d["resources"]}
         c.unique([r["name"] for r in d["resources"]], "resources names")
         check_heroes(c, d["heroesv2"], "heroesv2")
+        check_hero_rules(c, d["heroesv2"], "heroesv2")
         check_weapons(c, d, resource_pictures)
         check_traps(c, d["traps"], resource_pictures, "traps")
         catalogue = check_cosmetics(c, d, colors)

@@ -107,6 +107,8 @@ def server_path(name):
 
 
 NEWS_PATH = SERVER_DIR / "app-data" / "prod" / "news.json"
+# The served apps-and-contacts list is kept by hand; its icons are drawn from the manifest.
+SERVED_SOCIAL_PATH = SERVER_DIR / "app-data" / "qorvudev.json"
 
 
 def announce(s):
@@ -154,7 +156,8 @@ def main():
         written.append(str(NEWS_PATH.relative_to(REPO_ROOT)))
     if scale.write_scale():
         written.append(str(scale.SCALE_PATH.relative_to(REPO_ROOT)) + " (not committed)")
-    if write_json(MANIFEST_PATH, build_manifest(d, s, news_doc).to_json()):
+    served_social = json.loads(SERVED_SOCIAL_PATH.read_text(encoding="utf-8"))
+    if write_json(MANIFEST_PATH, build_manifest(d, s, news_doc, served_social).to_json()):
         written.append(str(MANIFEST_PATH.relative_to(REPO_ROOT)))
     print("generate: %d sets shipped, %d server copies, %d files changed" % (len(d), len(s), len(written)))
     for path in written:

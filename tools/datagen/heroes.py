@@ -7,6 +7,15 @@ from common import picture, slug
 
 CLASS_NAMES = ["Soldier", "Constructor", "Outlander", "Ninja"]
 
+# An ability that several classes list: one record, the same in each class.
+_SHARED_ABILITIES = {
+    "Lantern Flare": ("Lantern Flare", "Fire a flare that marks enemies in a wide area; marked enemies take 10% more "
+                      "damage.", "25", "20 s"),
+}
+
+# Abilities shipped without an icon, so the perks that link them show none.
+_ABILITIES_WITHOUT_ICON = {"Wayfinder's Call"}
+
 # class name -> description, class perks (name, desc), abilities (name, desc, energy, cooldown)
 _CLASSES = {
     "Soldier": (
@@ -22,7 +31,7 @@ _CLASSES = {
             ("Frag Volley", "Throw three fragmentation grenades in a spread. Each deals 120 base damage.", "40", "18 s"),
             ("Shockwave Stomp", "Stomp the ground, dealing 85 base damage and knocking back nearby enemies.", "30", "15 s"),
             ("War Cry", "Shout to boost the fire rate of every ally within 8 tiles by 20% for 10 seconds.", "50", "60 s"),
-            ("Lantern Flare", "Fire a flare that marks enemies in a wide area; marked enemies take 10% more damage.", "25", "20 s"),
+            _SHARED_ABILITIES["Lantern Flare"],
             ("Suppressing Fire", "For 8 seconds, ranged attacks cost no ammunition and slow targets by 15%.", "60", "45 s"),
             ("Iron Resolve", "Become immune to stagger and gain 30% damage resistance for 6 seconds.", "45", "50 s"),
         ],
@@ -42,6 +51,7 @@ _CLASSES = {
             ("Plasma Lantern", "Deploy a lantern that zaps the nearest enemy every second for 10 seconds.", "45", "30 s"),
             ("Bulwark Field", "Project a field that reduces damage taken by allies inside it by 25%.", "60", "60 s"),
             ("Overclock", "Reset the reload time of every trap within 5 tiles.", "50", "45 s"),
+            _SHARED_ABILITIES["Lantern Flare"],
         ],
     ),
     "Outlander": (
@@ -59,6 +69,8 @@ _CLASSES = {
             ("Grapple Anchor", "Fire an anchor that pulls you to the point where it lands.", "20", "12 s"),
             ("Loot Sense", "For 15 seconds, breaking objects can drop extra ammunition.", "25", "40 s"),
             ("Sling Charge", "Throw a charge that bounces twice and explodes for 140 base damage.", "35", "16 s"),
+            ("Wayfinder's Call", "Call a guiding light that leads the team to the nearest objective for 15 seconds.",
+             "20", "35 s"),
         ],
     ),
     "Ninja": (
@@ -137,6 +149,8 @@ _PERKS = {
          "Sprinting speed increased by 15% and sprinting restores energy."),
         ("Rockbreaker", "", "Pickaxe hits deal 20% more damage to ore.",
          "Pickaxe hits deal 60% more damage to ore and sometimes yield double."),
+        ("Guiding Star", "Wayfinder's Call", "Wayfinder's Call also reveals chests on the way.",
+         "Wayfinder's Call reveals chests and caches and the team sprints 20% faster along the light."),
     ],
     "Ninja": [
         ("Veilrunner", "Mist Step", "Mist Step lasts 1 second longer.",
@@ -155,6 +169,9 @@ _PERKS = {
          "Sword attacks are 15% faster and every fifth hit is a critical hit."),
         ("Reaper's Due", "", "Scythe eliminations restore 3 energy.",
          "Scythe eliminations restore 10 energy."),
+        # Differs from the perk above only by the apostrophe.
+        ("Reapers Due", "", "Spear eliminations restore 3 shield.",
+         "Spear eliminations restore 10 shield and 5 energy."),
     ],
 }
 
@@ -228,6 +245,11 @@ _HEROES = [
      ["Ward Pylon", "Rampart Slam", "Bulwark Field"], False, False),
     ("Hammerfall Edda", "Constructor", "Heavy Hitter", "Hearth and Home", "Weekly Store", [3, 4, 5],
      ["Rampart Slam", "Overclock", "Plasma Lantern"], False, False),
+    # Differs from the hero above only in case: her ticks and portrait are her own.
+    ("HammerFall Edda", "Constructor", "Quakehammer", "", "Event Store: Gale Season", [4, 5],
+     ["Rampart Slam", "Lantern Flare", "Ward Pylon"], False, False),
+    ("Flarewright Ulla", "Constructor", "Lantern Chain", "Night Watch", "Weekly Store", [2, 3, 4],
+     ["Lantern Flare", "Plasma Lantern", "Overclock"], False, False),
     # Outlanders
     ("Wayfinder Kari", "Outlander", "Wide Scanner", "", "Weekly Store", [1, 2, 3, 4, 5],
      ["Shard Scanner", "Phase Step", "Loot Sense"], False, False),
@@ -247,6 +269,8 @@ _HEROES = [
      ["Loot Sense", "Sling Charge", "Shard Scanner"], False, False),
     ("Driftwood Dagny", "Outlander", "Pathfinder", "", "Weekly Store", [3, 4, 5],
      ["Grapple Anchor", "Ember Turret", "Phase Step"], False, False),
+    ("Beacon Runa", "Outlander", "Guiding Star", "", "Quest: The Lost Lighthouse", [2, 3, 4, 5],
+     ["Wayfinder's Call", "Shard Scanner", "Phase Step"], False, False),
     # Ninjas
     ("Tidewalker Sigrun", "Ninja", "Undertow", "Blades of the Fjord", "Quest: Song of the Fjord", [3, 4, 5],
      ["Tide Strike", "Mist Step", "Shadow Stars"], False, False),
@@ -266,16 +290,31 @@ _HEROES = [
      ["Ghost Leap", "Smoke Veil", "Tide Strike"], False, False),
     ("Swiftwind Lykke", "Ninja", "Edge Dancer", "", "Weekly Store", [1, 2, 3, 4, 5],
      ["Mist Step", "Shadow Stars", "Crescent Kick"], False, False),
+    # Differs from the hero above only by the hyphen.
+    ("Swift-Wind Lykke", "Ninja", "Reapers Due", "", "Event Store: Gale Season", [3, 4, 5],
+     ["Tide Strike", "Shadow Stars", "Smoke Veil"], False, False),
     ("The Fjordkeeper", "Ninja", "Undertow", "Blades of the Fjord", "Quest: Song of the Fjord", [5],
      ["Tide Strike", "Ghost Leap", "Mist Step", "Smoke Veil"], True, False),
 ]
 
+# Names whose plain picture name another record already takes.
+_ALTERNATE_PICTURES = {"HammerFall Edda", "Reapers Due"}
+
+
+def _unique_slug(name):
+    return slug(name) + ("-alt" if name in _ALTERNATE_PICTURES else "")
+
+
 def perk_icon(name):
-    return picture("perk-" + slug(name))
+    return picture("perk-" + _unique_slug(name))
+
+
+def ability_icon(name):
+    return "" if name in _ABILITIES_WITHOUT_ICON else perk_icon(name)
 
 
 def hero_icon(name):
-    return picture("hero-" + slug(name))
+    return picture("hero-" + _unique_slug(name))
 
 
 def _build_classes():
@@ -286,7 +325,7 @@ def _build_classes():
             "name": cls,
             "desc": desc,
             "perks": [{"name": n, "desc": d, "energy": "", "cooldown": "", "img": perk_icon(n)} for n, d in perks],
-            "abilities": [{"name": n, "desc": d, "energy": e, "cooldown": c, "img": perk_icon(n)}
+            "abilities": [{"name": n, "desc": d, "energy": e, "cooldown": c, "img": ability_icon(n)}
                           for n, d, e, c in abilities],
         })
     return classes

@@ -62,7 +62,8 @@ def _add_heroes(m, heroes, server_only=False):
         for p in c["perks"]:
             m.add("Images/PerkIcons/", p["img"], "class perk", cls=c["name"].lower(), **extra)
         for a in c["abilities"]:
-            m.add("Images/PerkIcons/", a["img"], "ability", cls=c["name"].lower(), **extra)
+            if a["img"]:
+                m.add("Images/PerkIcons/", a["img"], "ability", cls=c["name"].lower(), **extra)
     for t in heroes["teamPerks"]:
         m.add("Images/PerkIcons/", t["img"], "team perk", **extra)
 
@@ -117,11 +118,32 @@ def _add_news(m, news_doc):
             m.add(folder, name, "video thumbnail", title=video["title"], channel=channel)
 
 
-def build_manifest(d, server, news_doc):
+# Contact icons that are banners rather than squares, by icon name: (width, height). The app
+# widens such a contact's button by the whole number of times the icon is wider than high.
+WIDE_CONTACTS = {"forum": (600, 200)}
+
+
+def _add_served_social(m, shipped, served):
+    """Icons that only the served apps-and-contacts list names: the app downloads them from the
+    content server's "app-data/" folder, beside the list."""
+    shipped_icons = {entry["icon"] for entry in shipped["apps"] + shipped["contacts"]}
+    for app in served["apps"]:
+        if app["icon"] not in shipped_icons:
+            m.add("app-data/", app["icon"], "app", color="#" + app["color"], title=app["name"])
+    for contact in served["contacts"]:
+        if contact["icon"] not in shipped_icons:
+            hints = {"title": contact["icon"].replace("-", " ").title()}
+            if contact["icon"] in WIDE_CONTACTS:
+                hints["width"], hints["height"] = WIDE_CONTACTS[contact["icon"]]
+            m.add("app-data/", contact["icon"], "contact", **hints)
+
+
+def build_manifest(d, server, news_doc, served_social):
     """`d` holds the shipped records by set name, `server` the server's newer copies, `news_doc`
-    the served news document."""
+    the served news document, `served_social` the served apps-and-contacts list."""
     m = Manifest()
     _add_news(m, news_doc)
+    _add_served_social(m, d["qorvudev"], served_social)
     m.add("Images/Heroes/", "NA", "placeholder")
     _add_heroes(m, d["heroesv2"])
     _add_heroes(m, server["heroesv2"], server_only=True)

@@ -82,7 +82,8 @@ _TRAPS = [
      ["Uncommon", "Rare", "Epic", "Legendary", "Mythic"],
      dict(damage=130, delay=2, reload=3.5, durability=35, critchance=10, critdamage=50, knockback=0, impact=0),
      ["Lantern Oil", "Mechanical Parts", "Ember Coil"]),
-    ("Floor Wardstone Spikes", "Floor",
+    # Written in lower case, as some older data has it: still a floor trap.
+    ("Floor Wardstone Spikes", "floor",
      "Runic spikes that rise from the ground and stun the first enemy they hit.",
      ["Rare", "Epic", "Legendary"],
      dict(damage=150, delay=2, reload=4.0, durability=30, stun=0.5, critchance=0, critdamage=0, knockback=0, impact=300),

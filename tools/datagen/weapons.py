@@ -53,6 +53,11 @@ ARCHETYPES = {
 ENERGY_WEAPONS = {"Powered Laser Rifle", "Beacon Flare Pistol", "Stormcaller Rifle", "Thunder Spanner",
                   "Skyreach Lance"}
 
+# Stats a weapon does not have, so the comparison shows how a missing stat reads: rockets have
+# no headshots, and the unique Mythic weapons never wear out.
+NO_HEADSHOT_CATEGORIES = {"Explosive Weapons"}
+NO_WEAR_RARITIES = {"Mythic"}
+
 # Collection-book pages that are not a category: the weapons of events.
 EVENT_PAGES = {
     "Frostfall Armoury": "Frostfall Weapons",
@@ -314,6 +319,13 @@ def build_weapons():
             else:
                 stats = _melee_stats(arch, rarity, r)
                 ammo = ""
+            # Left out after drawing, so the other weapons' numbers stay as they were.
+            missing = set()
+            if category in NO_HEADSHOT_CATEGORIES:
+                missing.add("HeadshotMulti")
+            if rarity in NO_WEAR_RARITIES:
+                missing.add("DurabilityPerUse")
+            stats = [(k, v) for k, v in stats if k not in missing]
             records.append({
                 "weaponID": weapon_id(name),
                 "name": name,

@@ -23,7 +23,7 @@ Item {
                                               - (titleLabel.visible ? titleLabel.implicitHeight + Theme.gap : 0)
                                               - (buttonCount > 0 ? Theme.margin + buttonFlow.height : 0))
     readonly property real buttonWidth: wideButtons && buttonCount > 0
-                                        ? (buttonFlow.width - (buttonCount - 1) * Theme.gap) / buttonCount
+                                        ? Math.floor((buttonFlow.width - (buttonCount - 1) * Theme.gap) / buttonCount)
                                         : buttonFlow.width
     readonly property bool wideButtons: box.width >= 1500
     readonly property int buttonCount: {

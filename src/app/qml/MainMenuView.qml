@@ -10,6 +10,8 @@ Rectangle {
     color: Theme.background
     readonly property MainMenuScript mainMenu: Shell.mainMenu
     readonly property color accent: menu.mainMenu.pveMenu ? Theme.pve : Theme.pvp
+    // Lines that the main screen places between the grid and the footer (each `width: parent.width`).
+    property alias extras: extrasColumn.data
 
     T.AbstractButton {
         id: titleBar
@@ -50,7 +52,7 @@ Rectangle {
         readonly property int columns: Math.max(3, Math.floor((menu.width - 2 * Theme.margin) / 340))
         anchors.top: titleBar.bottom
         anchors.topMargin: Theme.gap
-        anchors.bottom: footer.top
+        anchors.bottom: extrasColumn.top
         anchors.bottomMargin: Theme.gap
         anchors.left: parent.left
         anchors.right: parent.right
@@ -72,6 +74,7 @@ Rectangle {
             required property string title
             required property string subtitle
             required property string icon
+            required property bool badge
             width: (GridView.view as GridView).cellWidth
             height: (GridView.view as GridView).cellHeight
             MenuTile {
@@ -80,6 +83,7 @@ Rectangle {
                 title: cell.title
                 subtitle: cell.subtitle
                 picture: cell.icon
+                badge: cell.badge
                 accent: Shell.mainMenu.pveMenu ? Theme.pve : Theme.pvp
                 onClicked: Shell.mainMenu.activate(cell.index)
             }
@@ -92,6 +96,16 @@ Rectangle {
         text: "Nothing here yet"
         color: Theme.textDim
         font.pixelSize: Theme.fontBody
+    }
+
+    Column {
+        id: extrasColumn
+        objectName: "menuExtras"
+        anchors.bottom: footer.top
+        anchors.bottomMargin: Theme.gap
+        x: Theme.margin
+        width: parent.width - 2 * Theme.margin
+        spacing: Theme.gap / 2
     }
 
     Text {

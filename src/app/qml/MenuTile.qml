@@ -2,16 +2,18 @@ import QtQuick
 import QtQuick.Templates as T
 import Lantern.Shell
 
-// One feature in the mode menu: an emblem, a title and a short line, from the menu's entry.
+// One feature in the mode menu: an emblem, a title and a short line, from the menu's entry, and
+// a "NEW" badge while the feature has something the player has not seen.
 T.AbstractButton {
     id: tile
     required property string title
     required property string subtitle
     required property string picture
+    property bool badge: false
     property color accent: Theme.pve
     text: title
     Accessible.role: Accessible.Button
-    Accessible.name: title
+    Accessible.name: tile.badge ? title + ", new" : title
     Accessible.description: subtitle
     Accessible.onPressAction: tile.clicked()
 
@@ -36,6 +38,8 @@ T.AbstractButton {
                 anchors.fill: parent
                 anchors.margins: 18
                 source: tile.picture
+                sourceSize.width: width
+                sourceSize.height: height
                 visible: tile.picture !== ""
                 fillMode: Image.PreserveAspectFit
             }
@@ -82,6 +86,25 @@ T.AbstractButton {
                 elide: Text.ElideRight
                 font.pixelSize: Theme.fontCaption
             }
+        }
+    }
+    Rectangle {
+        objectName: "menuBadge"
+        visible: tile.badge
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 12
+        width: badgeText.implicitWidth + 28
+        height: badgeText.implicitHeight + 8
+        radius: height / 2
+        color: Theme.accent
+        Text {
+            id: badgeText
+            anchors.centerIn: parent
+            text: "NEW"
+            color: Theme.background
+            font.bold: true
+            font.pixelSize: Theme.fontCaption
         }
     }
 }

@@ -20,8 +20,11 @@ T.TabButton {
     Accessible.checked: checked
     Accessible.onPressAction: control.clicked()
 
+    // A little room on both sides, so neighbouring tabs' labels never run into each other.
     Text {
         anchors.fill: parent
+        anchors.leftMargin: Theme.gap / 2
+        anchors.rightMargin: Theme.gap / 2
         id: label
         text: control.text
         font: control.font

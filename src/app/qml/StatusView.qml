@@ -79,7 +79,8 @@ T.AbstractButton {
                 color: status.isError ? Theme.error : Theme.text
                 font.pixelSize: Theme.fontCaption
                 font.bold: status.isError
-                wrapMode: Text.WordWrap
+                // A host name or an address is one long word: it breaks rather than runs out.
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             }
             Text {
                 objectName: "statusRetry"

@@ -22,6 +22,8 @@ class ImgTitledButtonScript : public QObject {
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString image READ image CONSTANT)
     Q_PROPERTY(QColor frameColor READ frameColor CONSTANT)
+    /// The rarity in words, shown beside its colour.
+    Q_PROPERTY(QString rarity READ rarity CONSTANT)
     Q_PROPERTY(double rowHeight READ rowHeight CONSTANT)
 public:
     /// The row's height in layout units.
@@ -43,6 +45,7 @@ public:
     [[nodiscard]] QString title() const { return m_resource.name; }
     [[nodiscard]] QString image() const { return m_image; }
     [[nodiscard]] QColor frameColor() const { return m_frameColor; }
+    [[nodiscard]] QString rarity() const { return m_resource.rarity; }
     [[nodiscard]] double rowHeight() const { return kRowHeight; }
 
 private:

@@ -34,7 +34,7 @@ public:
     explicit TitledTextViewControl(Panel* tweener, QObject* parent = nullptr);
 
     /// Shows entry `index` of `texts` and opens the page.
-    void load(int index, const std::vector<TitledText>& texts);
+    virtual void load(int index, const std::vector<TitledText>& texts);
     Q_INVOKABLE void prev();
     Q_INVOKABLE void next();
     /// Redraws the page for the entry `index`.

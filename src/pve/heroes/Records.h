@@ -25,6 +25,8 @@ struct HeroClassPerk {
     QString energy;
     QString cooldown;
     QString img;
+
+    friend bool operator==(const HeroClassPerk&, const HeroClassPerk&) = default;
 };
 LANTERN_JSON(HeroClassPerk, name, desc, energy, cooldown, img)
 
@@ -50,6 +52,17 @@ struct HeroV2 {
     bool matchedSource = false;
     std::vector<qint32> rarities;
     std::vector<QString> abilities;
+
+    /// The preference key of "owned at this rarity", e.g. Ranger_R-3_OWNED.
+    [[nodiscard]] QString getOwnedKey(int rarity) const
+    {
+        return name + QStringLiteral("_R-") + QString::number(rarity) + QStringLiteral("_OWNED");
+    }
+    /// The preference key of "booked in the collection book at this rarity", e.g. Ranger_R-3_BOOKED.
+    [[nodiscard]] QString getBookedKey(int rarity) const
+    {
+        return name + QStringLiteral("_R-") + QString::number(rarity) + QStringLiteral("_BOOKED");
+    }
 };
 LANTERN_JSON(HeroV2, name, img, cls, source, perk, teamPerk, unique, matchedSource, rarities, abilities)
 

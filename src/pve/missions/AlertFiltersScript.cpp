@@ -1,129 +1,66 @@
 #include "pve/missions/AlertFiltersScript.h"
 
 namespace lantern {
-namespace {
 
+const MissionFilterTable& AlertFiltersScript::alertTable()
+{
     using Kind = RewardRule::Kind;
-
-    const QString kSchXP = QStringLiteral("FILTER_REWARD_SCHXP");
-    const QString kHeroXP = QStringLiteral("FILTER_REWARD_HEROXP");
-    const QString kSurvXP = QStringLiteral("FILTER_REWARD_SURVXP");
-    const QString kMiniLlama = QStringLiteral("FILTER_REWARD_MINILLAMA");
-    const QString kDrops = QStringLiteral("FILTER_REWARD_DROPS");
-    const QString kBottles = QStringLiteral("FILTER_REWARD_BOTTLES");
-    const QString kEyes = QStringLiteral("FILTER_REWARD_EYES");
-    const QString kShards = QStringLiteral("FILTER_REWARD_SHARDS");
-    const QString kRare = QStringLiteral("FILTER_RARITY_RARE");
-    const QString kEpic = QStringLiteral("FILTER_RARITY_EPIC");
-    const QString kRePerk = QStringLiteral("FILTER_SHOW_REPERK");
-    const QString kPerkUp = QStringLiteral("FILTER_SHOW_PERKUP");
-
-    // In this order; the first matching row decides.
-    const std::vector<RewardRule>& rules()
-    {
-        static const std::vector<RewardRule> table = {
-            { Kind::AlwaysShown, { QStringLiteral("Legendary"), QStringLiteral("vBucks") }, {} },
-            { Kind::ShownWhenOn, { QStringLiteral("RE-PERK") }, kRePerk },
-            { Kind::ShownWhenOn, { QStringLiteral("PERK-UP") }, kPerkUp },
-            { Kind::Decides, { QStringLiteral("Hero XP") }, kHeroXP },
-            { Kind::Decides, { QStringLiteral("Schematic XP") }, kSchXP },
-            { Kind::Decides, { QStringLiteral("Survivor XP") }, kSurvXP },
-            { Kind::Decides, { QStringLiteral("Mini Reward Llama") }, kMiniLlama },
-            { Kind::Decides, { QStringLiteral("Pure Drop of Rain") }, kDrops },
-            { Kind::Decides, { QStringLiteral("Lightning in a Bottle") }, kBottles },
-            { Kind::Decides, { QStringLiteral("Eye of the Storm") }, kEyes },
-            { Kind::Decides, { QStringLiteral("Storm Shard") }, kShards },
-            { Kind::Decides, { QStringLiteral("(Rare)") }, kRare },
-            { Kind::Decides, { QStringLiteral("(Epic)") }, kEpic },
-            { Kind::Decides, { QStringLiteral("(Uncommon)"), QStringLiteral("(Common)"), QStringLiteral("RE-PERK") },
-                kRare },
-        };
-        return table;
-    }
-
-} // namespace
-
-AlertFiltersScript::AlertFiltersScript(PrefStore& prefs, QObject* parent)
-    : MissionFilter(prefs, QStringLiteral("Alert filters"),
+    static const MissionFilterTable table {
+        QStringLiteral("Alert filters"),
         { QStringLiteral("FILTER_ZONE_SW"), QStringLiteral("FILTER_ZONE_PL"), QStringLiteral("FILTER_ZONE_CV"),
             QStringLiteral("FILTER_ZONE_TP") },
-        parent)
-{
-    addZoneToggles();
-    m_toggles.addCaption(QStringLiteral("Rewards"));
-    m_toggles.addToggle(QStringLiteral("Schematic XP"), kSchXP, [this](bool on) { rewardToggledSchXP(on); });
-    m_toggles.addToggle(QStringLiteral("Hero XP"), kHeroXP, [this](bool on) { rewardToggledHeroXP(on); });
-    m_toggles.addToggle(QStringLiteral("Survivor XP"), kSurvXP, [this](bool on) { rewardToggledSurvXP(on); });
-    m_toggles.addToggle(QStringLiteral("Mini Llama"), kMiniLlama, [this](bool on) { rewardToggledMiniLlama(on); });
-    m_toggles.addToggle(QStringLiteral("Drops of Rain"), kDrops, [this](bool on) { rewardToggledDrops(on); });
-    m_toggles.addToggle(
-        QStringLiteral("Lightning in a Bottle"), kBottles, [this](bool on) { rewardToggledBottles(on); });
-    m_toggles.addToggle(QStringLiteral("Eye of the Storm"), kEyes, [this](bool on) { rewardToggledEyes(on); });
-    m_toggles.addToggle(QStringLiteral("Storm Shards"), kShards, [this](bool on) { rewardToggledShards(on); });
-    m_toggles.addCaption(QStringLiteral("Rarity and perks"));
-    m_toggles.addToggle(QStringLiteral("Rare, Uncommon, Common"), kRare, [this](bool on) { rewardToggledRare(on); });
-    m_toggles.addToggle(QStringLiteral("Epic"), kEpic, [this](bool on) { rewardToggledEpic(on); });
-    m_toggles.addToggle(QStringLiteral("Re-perk"), kRePerk, [this](bool on) { rewardToggledRePerkc(on); });
-    m_toggles.addToggle(QStringLiteral("Perk-up"), kPerkUp, [this](bool on) { rewardToggledPerkUp(on); });
+        MissionFilterTable::OtherZones::FollowStonewood,
+        {
+            { QStringLiteral("Rewards"), {}, {} },
+            { QStringLiteral("Schematic XP"), QStringLiteral("FILTER_REWARD_SCHXP"),
+                QStringLiteral("rewardToggledSchXP") },
+            { QStringLiteral("Hero XP"), QStringLiteral("FILTER_REWARD_HEROXP"),
+                QStringLiteral("rewardToggledHeroXP") },
+            { QStringLiteral("Survivor XP"), QStringLiteral("FILTER_REWARD_SURVXP"),
+                QStringLiteral("rewardToggledSurvXP") },
+            { QStringLiteral("Mini Llama"), QStringLiteral("FILTER_REWARD_MINILLAMA"),
+                QStringLiteral("rewardToggledMiniLlama") },
+            { QStringLiteral("Drops of Rain"), QStringLiteral("FILTER_REWARD_DROPS"),
+                QStringLiteral("rewardToggledDrops") },
+            { QStringLiteral("Lightning in a Bottle"), QStringLiteral("FILTER_REWARD_BOTTLES"),
+                QStringLiteral("rewardToggledBottles") },
+            { QStringLiteral("Eye of the Storm"), QStringLiteral("FILTER_REWARD_EYES"),
+                QStringLiteral("rewardToggledEyes") },
+            { QStringLiteral("Storm Shards"), QStringLiteral("FILTER_REWARD_SHARDS"),
+                QStringLiteral("rewardToggledShards") },
+            { QStringLiteral("Rarity and perks"), {}, {} },
+            { QStringLiteral("Rare, Uncommon, Common"), QStringLiteral("FILTER_RARITY_RARE"),
+                QStringLiteral("rewardToggledRare") },
+            { QStringLiteral("Epic"), QStringLiteral("FILTER_RARITY_EPIC"), QStringLiteral("rewardToggledEpic") },
+            { QStringLiteral("Re-perk"), QStringLiteral("FILTER_SHOW_REPERK"), QStringLiteral("rewardToggledRePerkc") },
+            { QStringLiteral("Perk-up"), QStringLiteral("FILTER_SHOW_PERKUP"), QStringLiteral("rewardToggledPerkUp") },
+        },
+        // In this order; the first matching row decides.
+        {
+            { Kind::AlwaysShown, { QStringLiteral("Legendary"), QStringLiteral("vBucks") }, {} },
+            { Kind::ShownWhenOn, { QStringLiteral("RE-PERK") }, QStringLiteral("FILTER_SHOW_REPERK") },
+            { Kind::ShownWhenOn, { QStringLiteral("PERK-UP") }, QStringLiteral("FILTER_SHOW_PERKUP") },
+            { Kind::Decides, { QStringLiteral("Hero XP") }, QStringLiteral("FILTER_REWARD_HEROXP") },
+            { Kind::Decides, { QStringLiteral("Schematic XP") }, QStringLiteral("FILTER_REWARD_SCHXP") },
+            { Kind::Decides, { QStringLiteral("Survivor XP") }, QStringLiteral("FILTER_REWARD_SURVXP") },
+            { Kind::Decides, { QStringLiteral("Mini Reward Llama") }, QStringLiteral("FILTER_REWARD_MINILLAMA") },
+            { Kind::Decides, { QStringLiteral("Pure Drop of Rain") }, QStringLiteral("FILTER_REWARD_DROPS") },
+            { Kind::Decides, { QStringLiteral("Lightning in a Bottle") }, QStringLiteral("FILTER_REWARD_BOTTLES") },
+            { Kind::Decides, { QStringLiteral("Eye of the Storm") }, QStringLiteral("FILTER_REWARD_EYES") },
+            { Kind::Decides, { QStringLiteral("Storm Shard") }, QStringLiteral("FILTER_REWARD_SHARDS") },
+            { Kind::Decides, { QStringLiteral("(Rare)") }, QStringLiteral("FILTER_RARITY_RARE") },
+            { Kind::Decides, { QStringLiteral("(Epic)") }, QStringLiteral("FILTER_RARITY_EPIC") },
+            { Kind::Decides, { QStringLiteral("(Uncommon)"), QStringLiteral("(Common)"), QStringLiteral("RE-PERK") },
+                QStringLiteral("FILTER_RARITY_RARE") },
+        },
+        {},
+    };
+    return table;
 }
 
-bool AlertFiltersScript::isRewardOnName(const QString& rewards) const
+AlertFiltersScript::AlertFiltersScript(PrefStore& prefs, QObject* parent)
+    : MissionFilter(prefs, alertTable(), parent)
 {
-    return passes(rewards, rules());
-}
-
-bool AlertFiltersScript::isOtherZoneOn(const QString&) const
-{
-    return isZoneOn(zoneKeys().stonewood);
-}
-
-void AlertFiltersScript::rewardToggledSchXP(bool on)
-{
-    setRewardEnabled(kSchXP, on);
-}
-void AlertFiltersScript::rewardToggledHeroXP(bool on)
-{
-    setRewardEnabled(kHeroXP, on);
-}
-void AlertFiltersScript::rewardToggledSurvXP(bool on)
-{
-    setRewardEnabled(kSurvXP, on);
-}
-void AlertFiltersScript::rewardToggledMiniLlama(bool on)
-{
-    setRewardEnabled(kMiniLlama, on);
-}
-void AlertFiltersScript::rewardToggledDrops(bool on)
-{
-    setRewardEnabled(kDrops, on);
-}
-void AlertFiltersScript::rewardToggledBottles(bool on)
-{
-    setRewardEnabled(kBottles, on);
-}
-void AlertFiltersScript::rewardToggledEyes(bool on)
-{
-    setRewardEnabled(kEyes, on);
-}
-void AlertFiltersScript::rewardToggledShards(bool on)
-{
-    setRewardEnabled(kShards, on);
-}
-void AlertFiltersScript::rewardToggledRare(bool on)
-{
-    setRewardEnabled(kRare, on);
-}
-void AlertFiltersScript::rewardToggledEpic(bool on)
-{
-    setRewardEnabled(kEpic, on);
-}
-void AlertFiltersScript::rewardToggledRePerkc(bool on)
-{
-    setRewardEnabled(kRePerk, on);
-}
-void AlertFiltersScript::rewardToggledPerkUp(bool on)
-{
-    setRewardEnabled(kPerkUp, on);
 }
 
 } // namespace lantern

@@ -1,33 +1,48 @@
 #include "pve/missions/FilterToggleModel.h"
 
 namespace lantern {
+namespace {
+
+    // In the order of the Role enum.
+    const std::vector<VectorListModel<FilterToggleRow>::Role>& roles()
+    {
+        static const std::vector<VectorListModel<FilterToggleRow>::Role> table = {
+            { "label", [](const FilterToggleRow& r) -> QVariant { return r.label; } },
+            { "key", [](const FilterToggleRow& r) -> QVariant { return r.key; } },
+            { "checked", [](const FilterToggleRow& r) -> QVariant { return r.checked; } },
+            { "isCaption", [](const FilterToggleRow& r) -> QVariant { return r.key.isEmpty(); } },
+        };
+        return table;
+    }
+
+} // namespace
+
+FilterToggleModel::FilterToggleModel(QObject* parent)
+    : VectorListModel<FilterToggleRow>(roles(), parent)
+{
+}
 
 void FilterToggleModel::addCaption(const QString& caption)
 {
-    beginInsertRows({}, int(m_rows.size()), int(m_rows.size()));
-    m_rows.push_back(Row { caption, {}, {}, false });
-    endInsertRows();
+    append(FilterToggleRow { caption, {}, {}, false });
 }
 
 void FilterToggleModel::addToggle(const QString& label, const QString& key, std::function<void(bool)> handler)
 {
-    beginInsertRows({}, int(m_rows.size()), int(m_rows.size()));
-    m_rows.push_back(Row { label, key, std::move(handler), true });
-    endInsertRows();
+    append(FilterToggleRow { label, key, std::move(handler), true });
 }
 
 void FilterToggleModel::toggle(int row, bool on)
 {
-    if (row < 0 || row >= int(m_rows.size()) || !m_rows[size_t(row)].handler) {
+    if (row < 0 || row >= size() || !rows()[size_t(row)].handler) {
         return;
     }
-    m_rows[size_t(row)].handler(on);
+    rows()[size_t(row)].handler(on);
 }
 
 bool FilterToggleModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (role != CheckedRole || !index.isValid() || index.row() >= int(m_rows.size())
-        || !m_rows[size_t(index.row())].handler) {
+    if (role != CheckedRole || roleIndexOf(index, role) < 0 || !rows()[size_t(index.row())].handler) {
         return false;
     }
     toggle(index.row(), value.toBool());
@@ -36,32 +51,31 @@ bool FilterToggleModel::setData(const QModelIndex& index, const QVariant& value,
 
 Qt::ItemFlags FilterToggleModel::flags(const QModelIndex& index) const
 {
-    return QAbstractListModel::flags(index) | Qt::ItemIsEditable;
+    return VectorListModel<FilterToggleRow>::flags(index) | Qt::ItemIsEditable;
 }
 
 void FilterToggleModel::setChecked(const QString& key, bool on)
 {
-    for (size_t i = 0; i < m_rows.size(); ++i) {
-        if (m_rows[i].key == key && m_rows[i].checked != on) {
-            m_rows[i].checked = on;
-            const QModelIndex at = index(int(i));
-            Q_EMIT dataChanged(at, at, { CheckedRole });
+    for (qsizetype i = 0; i < size(); ++i) {
+        if (rows()[size_t(i)].key == key && rows()[size_t(i)].checked != on) {
+            update(i, [on](FilterToggleRow& row) { row.checked = on; }, { CheckedRole });
         }
     }
 }
 
 void FilterToggleModel::syncAll(const std::function<bool(const QString&)>& isOn)
 {
-    for (const Row& row : m_rows) {
-        if (!row.key.isEmpty()) {
-            setChecked(row.key, isOn(row.key));
+    for (qsizetype i = 0; i < size(); ++i) {
+        const QString key = rows()[size_t(i)].key;
+        if (!key.isEmpty()) {
+            setChecked(key, isOn(key));
         }
     }
 }
 
 bool FilterToggleModel::isChecked(const QString& key) const
 {
-    for (const Row& row : m_rows) {
+    for (const FilterToggleRow& row : rows()) {
         if (row.key == key) {
             return row.checked;
         }
@@ -72,42 +86,12 @@ bool FilterToggleModel::isChecked(const QString& key) const
 QStringList FilterToggleModel::keys() const
 {
     QStringList out;
-    for (const Row& row : m_rows) {
+    for (const FilterToggleRow& row : rows()) {
         if (!row.key.isEmpty()) {
             out << row.key;
         }
     }
     return out;
-}
-
-int FilterToggleModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
-
-QVariant FilterToggleModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid() || index.row() >= int(m_rows.size())) {
-        return {};
-    }
-    const Row& row = m_rows[size_t(index.row())];
-    switch (role) {
-    case LabelRole:
-        return row.label;
-    case KeyRole:
-        return row.key;
-    case CheckedRole:
-        return row.checked;
-    case IsCaptionRole:
-        return row.key.isEmpty();
-    default:
-        return {};
-    }
-}
-
-QHash<int, QByteArray> FilterToggleModel::roleNames() const
-{
-    return { { LabelRole, "label" }, { KeyRole, "key" }, { CheckedRole, "checked" }, { IsCaptionRole, "isCaption" } };
 }
 
 } // namespace lantern

@@ -1,6 +1,5 @@
 #include "pve/missions/MissionCardScript.h"
 
-#include "app/widgets/ColorResolveScript.h"
 #include "images/SpriteResolver.h"
 
 #include <QHash>
@@ -8,8 +7,6 @@
 
 namespace lantern {
 namespace {
-
-    constexpr double kTintAlpha = 0.35;
 
     const QRegularExpression& eventTicketsPattern()
     {
@@ -49,10 +46,12 @@ QString MissionCardScript::keepItemsWhole(const QString& rewards)
     return out + whole(rewards.mid(last));
 }
 
-void MissionCardScript::setRarity(const QString& rarity)
+void MissionCardScript::setRarity(MissionCardParts::Rank rank)
 {
-    m_card.tint = tintFor(rarity);
-    m_card.rarity = rarity;
+    if (const auto tint = m_parts.tint(rank)) {
+        m_card.tint = tint;
+        m_card.rarity = MissionCardParts::rarityName(rank);
+    }
 }
 
 QString MissionCardScript::acronymFor(const QString& missionType)
@@ -83,16 +82,14 @@ QString MissionCardScript::abbreviateRarities(const QString& text)
 }
 
 MissionCardScript::MissionCardScript(const SpriteResolver& sprites, const ColorResolveScript& colors)
-    : m_sprites(sprites)
-    , m_colors(colors)
+    : m_ownParts(std::make_unique<MissionCardParts>(sprites, colors))
+    , m_parts(*m_ownParts)
 {
 }
 
-QColor MissionCardScript::tintFor(const QString& rarity) const
+MissionCardScript::MissionCardScript(MissionCardParts& parts)
+    : m_parts(parts)
 {
-    QColor colour = m_colors.getColorForRarity(rarity);
-    colour.setAlphaF(kTintAlpha);
-    return colour;
 }
 
 void MissionCardScript::setPowerLevel(int powerLevel)
@@ -104,13 +101,9 @@ void MissionCardScript::setPowerLevel(int powerLevel)
 
 void MissionCardScript::setMission(const QString& missionType)
 {
-    if (m_sprites.hasMissionIcon(missionType)) {
-        m_card.missionIcon = m_sprites.ResolveMission(missionType);
-        m_card.acronym.clear();
-    } else {
-        m_card.missionIcon.clear();
-        m_card.acronym = acronymFor(missionType);
-    }
+    const MissionCardParts::Mission& mission = m_parts.mission(missionType);
+    m_card.missionIcon = mission.icon;
+    m_card.acronym = mission.acronym;
 }
 
 QString MissionCardScript::shippedSource(const QString& picturePath)
@@ -125,12 +118,6 @@ QString MissionCardScript::shippedSource(const QString& picturePath)
     const QString source = SpriteResolver::isShipped(picturePath) ? SpriteResolver::sourceFor(picturePath) : QString();
     known.insert(picturePath, source);
     return source;
-}
-
-QString MissionCardScript::rewardIconFor(const QString& rewards)
-{
-    const auto path = SpriteResolver::ResolveReward(rewards);
-    return path ? shippedSource(*path) : QString();
 }
 
 } // namespace lantern

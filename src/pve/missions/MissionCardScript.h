@@ -1,8 +1,10 @@
 #pragma once
 
 #include "pve/missions/MissionCard.h"
+#include "pve/missions/MissionCardParts.h"
 
 #include <QString>
+#include <memory>
 
 namespace lantern {
 
@@ -10,12 +12,16 @@ class ColorResolveScript;
 class SpriteResolver;
 
 /// What both mission cards share: the shortening of reward texts for the narrow row, the
-/// rarity abbreviations, the power level, the mission icon or acronym and the rarity tint.
-/// A card takes its mission icons from the app's sprite resolver and its tint from the rarity
-/// colours.
+/// rarity abbreviations, the power level, the mission icon or acronym and the rarity tint. A card
+/// is assembled from the parts of its texts (`MissionCardParts`); cards that share a parts object
+/// work out each repeated text once.
 class MissionCardScript {
 public:
+    /// A card on parts of its own: its icons from the app's sprite resolver, its tint from the
+    /// rarity colours.
     MissionCardScript(const SpriteResolver& sprites, const ColorResolveScript& colors);
+    /// A card on parts it shares with the other cards of one fill; `parts` outlives the card.
+    explicit MissionCardScript(MissionCardParts& parts);
 
     /// The reward text shortened for the row: shorter item names, no event tickets, no commas.
     [[nodiscard]] static QString filterReward(const QString& rewards);
@@ -26,8 +32,6 @@ public:
     /// The reward text with its items kept whole: a line may break between "x 2" and the next
     /// item, never inside an item's name.
     [[nodiscard]] static QString keepItemsWhole(const QString& rewards);
-    /// The rarity colour with the cards' translucency.
-    [[nodiscard]] QColor tintFor(const QString& rarity) const;
     /// The QML source of a shipped picture path; empty when the package lacks it, so the view
     /// shows nothing rather than a broken image.
     [[nodiscard]] static QString shippedSource(const QString& picturePath);
@@ -36,18 +40,18 @@ public:
 
 protected:
     void setPowerLevel(int powerLevel);
-    /// The shipped icon of the mission type, or the acronym when it has none.
+    /// The icon of the mission type, or the acronym when it has none.
     void setMission(const QString& missionType);
-    /// The QML source of the reward icon of `rewards`; empty when none is known.
-    [[nodiscard]] static QString rewardIconFor(const QString& rewards);
-    /// Tints the card with the colour of `rarity` and remembers which rarity that is.
-    void setRarity(const QString& rarity);
+    [[nodiscard]] MissionCardParts& parts() { return m_parts; }
+    /// Tints the card with the colour of `rank` and remembers which rarity that is; `NoRank`
+    /// leaves the card's own background.
+    void setRarity(MissionCardParts::Rank rank);
 
     MissionCard m_card;
 
 private:
-    const SpriteResolver& m_sprites;
-    const ColorResolveScript& m_colors;
+    std::unique_ptr<MissionCardParts> m_ownParts;
+    MissionCardParts& m_parts;
 };
 
 } // namespace lantern

@@ -1,24 +1,35 @@
 #include "pve/missions/MissionFilter.h"
 
+#include "platform/Log.h"
 #include "platform/PrefStore.h"
+
+#include <algorithm>
 
 namespace lantern {
 
-MissionFilter::MissionFilter(PrefStore& prefs, QString title, ZoneKeys zones, QObject* parent)
+MissionFilter::MissionFilter(PrefStore& prefs, const MissionFilterTable& table, QObject* parent)
     : QObject(parent)
     , m_prefs(prefs)
-    , m_title(std::move(title))
-    , m_zones(std::move(zones))
-{
-}
-
-void MissionFilter::addZoneToggles()
+    , m_table(table)
+    , m_zoneToggles {
+        { QStringLiteral("Stonewood"), table.zones.stonewood, QStringLiteral("zoneToggledSW") },
+        { QStringLiteral("Plankerton"), table.zones.plankerton, QStringLiteral("zoneToggledPL") },
+        { QStringLiteral("Canny Valley"), table.zones.cannyValley, QStringLiteral("zoneToggledCV") },
+        { QStringLiteral("Twine Peaks"), table.zones.twinePeaks, QStringLiteral("zoneToggledTP") },
+    }
 {
     m_toggles.addCaption(QStringLiteral("Zones"));
-    m_toggles.addToggle(QStringLiteral("Stonewood"), m_zones.stonewood, [this](bool on) { zoneToggledSW(on); });
-    m_toggles.addToggle(QStringLiteral("Plankerton"), m_zones.plankerton, [this](bool on) { zoneToggledPL(on); });
-    m_toggles.addToggle(QStringLiteral("Canny Valley"), m_zones.cannyValley, [this](bool on) { zoneToggledCV(on); });
-    m_toggles.addToggle(QStringLiteral("Twine Peaks"), m_zones.twinePeaks, [this](bool on) { zoneToggledTP(on); });
+    for (const FilterToggle& zone : m_zoneToggles) {
+        m_toggles.addToggle(zone.label, zone.key, [this, key = zone.key](bool on) { setZoneEnabled(key, on); });
+    }
+    for (const FilterToggle& toggle : m_table.toggles) {
+        if (toggle.key.isEmpty()) {
+            m_toggles.addCaption(toggle.label);
+        } else {
+            m_toggles.addToggle(
+                toggle.label, toggle.key, [this, key = toggle.key](bool on) { setRewardEnabled(key, on); });
+        }
+    }
 }
 
 void MissionFilter::refreshUI()
@@ -35,6 +46,28 @@ void MissionFilter::expandClicked()
     m_showExpandIcon = m_expanded;
     m_expanded = !m_expanded;
     Q_EMIT expandedChanged();
+}
+
+QString MissionFilter::keyOfHandler(const QString& handler) const
+{
+    for (const auto* list : { &m_zoneToggles, &m_table.toggles }) {
+        const auto it = std::find_if(
+            list->begin(), list->end(), [&handler](const FilterToggle& t) { return t.handler == handler; });
+        if (it != list->end() && !handler.isEmpty()) {
+            return it->key;
+        }
+    }
+    return {};
+}
+
+bool MissionFilter::toggled(const QString& handler, bool on)
+{
+    const QString key = keyOfHandler(handler);
+    if (key.isEmpty()) {
+        return false;
+    }
+    store(key, on);
+    return true;
 }
 
 void MissionFilter::store(const QString& key, bool value)
@@ -65,19 +98,21 @@ bool MissionFilter::isRewardOn(const QString& key) const
 
 bool MissionFilter::isZoneOnName(const QString& zoneName) const
 {
-    if (zoneName == QLatin1String("Stonewood")) {
-        return isZoneOn(m_zones.stonewood);
+    for (const FilterToggle& zone : m_zoneToggles) {
+        if (zoneName == zone.label) {
+            return isZoneOn(zone.key);
+        }
     }
-    if (zoneName == QLatin1String("Plankerton")) {
-        return isZoneOn(m_zones.plankerton);
+    if (m_table.otherZones == MissionFilterTable::OtherZones::ShownWithWarning) {
+        Log::warning(QStringLiteral("missions"), QStringLiteral("Unable to find zone in filter:") + zoneName);
+        return true;
     }
-    if (zoneName == QLatin1String("Canny Valley")) {
-        return isZoneOn(m_zones.cannyValley);
-    }
-    if (zoneName == QLatin1String("Twine Peaks")) {
-        return isZoneOn(m_zones.twinePeaks);
-    }
-    return isOtherZoneOn(zoneName);
+    return isZoneOn(m_table.zones.stonewood);
+}
+
+bool MissionFilter::isRewardOnName(const QString& rewards) const
+{
+    return passes(rewards, m_table.rewardRules);
 }
 
 bool MissionFilter::passes(const QString& rewards, const std::vector<RewardRule>& rules) const

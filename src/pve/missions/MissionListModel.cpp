@@ -5,39 +5,10 @@
 #include <algorithm>
 
 namespace lantern {
+namespace {
 
-void MissionListModel::setRows(std::vector<MissionRow> rows)
-{
-    beginResetModel();
-    m_rows = std::move(rows);
-    m_cards = int(std::count_if(
-        m_rows.begin(), m_rows.end(), [](const MissionRow& row) { return row.kind != MissionRow::Kind::Header; }));
-    endResetModel();
-    Q_EMIT countChanged();
-}
-
-void MissionListModel::clear()
-{
-    if (m_rows.empty()) {
-        return;
-    }
-    setRows({});
-}
-
-int MissionListModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
-
-QVariant MissionListModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid() || index.row() >= int(m_rows.size())) {
-        return {};
-    }
-    const MissionRow& row = m_rows[size_t(index.row())];
-    const MissionCard& card = row.card;
-    switch (role) {
-    case KindRole:
+    QVariant kindName(const MissionRow& row)
+    {
         switch (row.kind) {
         case MissionRow::Kind::Header:
             return QStringLiteral("header");
@@ -47,55 +18,54 @@ QVariant MissionListModel::data(const QModelIndex& index, int role) const
             return QStringLiteral("twoLine");
         }
         return {};
-    case HeaderRole:
-        return row.header;
-    case RewardsRole:
-        return card.rewards;
-    case AlertRewardsRole:
-        return card.alertRewards;
-    case AcronymRole:
-        return card.acronym;
-    case PowerLevelRole:
-        return card.powerLevel;
-    case RewardIconRole:
-        return card.rewardIcon;
-    case AlertIconRole:
-        return card.alertIcon;
-    case MissionIconRole:
-        return card.missionIcon;
-    case TintedRole:
-        return card.tint.has_value();
-    case TintRole:
-        return card.tint.value_or(QColor(Qt::transparent));
-    case RarityRole:
-        return card.rarity;
-    case RewardsShownRole:
-        return MissionCardScript::keepItemsWhole(card.rewards);
-    case AlertRewardsShownRole:
-        return MissionCardScript::keepItemsWhole(card.alertRewards);
-    default:
-        return {};
     }
+
+    const std::vector<VectorListModel<MissionRow>::Role>& roles()
+    {
+        static const std::vector<VectorListModel<MissionRow>::Role> table = {
+            { "kind", kindName },
+            { "header", [](const MissionRow& r) -> QVariant { return r.header; } },
+            { "rewards", [](const MissionRow& r) -> QVariant { return r.card.rewards; } },
+            { "alertRewards", [](const MissionRow& r) -> QVariant { return r.card.alertRewards; } },
+            { "acronym", [](const MissionRow& r) -> QVariant { return r.card.acronym; } },
+            { "powerLevel", [](const MissionRow& r) -> QVariant { return r.card.powerLevel; } },
+            { "rewardIcon", [](const MissionRow& r) -> QVariant { return r.card.rewardIcon; } },
+            { "alertIcon", [](const MissionRow& r) -> QVariant { return r.card.alertIcon; } },
+            { "missionIcon", [](const MissionRow& r) -> QVariant { return r.card.missionIcon; } },
+            { "tinted", [](const MissionRow& r) -> QVariant { return r.card.tint.has_value(); } },
+            { "tint", [](const MissionRow& r) -> QVariant { return r.card.tint.value_or(QColor(Qt::transparent)); } },
+            { "rarity", [](const MissionRow& r) -> QVariant { return r.card.rarity; } },
+            { "rewardsShown",
+                [](const MissionRow& r) -> QVariant { return MissionCardScript::keepItemsWhole(r.card.rewards); } },
+            { "alertRewardsShown",
+                [](const MissionRow& r) -> QVariant {
+                    return MissionCardScript::keepItemsWhole(r.card.alertRewards);
+                } },
+        };
+        return table;
+    }
+
+} // namespace
+
+MissionListModel::MissionListModel(QObject* parent)
+    : VectorListModel<MissionRow>(roles(), parent)
+{
 }
 
-QHash<int, QByteArray> MissionListModel::roleNames() const
+void MissionListModel::setRows(std::vector<MissionRow> rows)
 {
-    return {
-        { KindRole, "kind" },
-        { HeaderRole, "header" },
-        { RewardsRole, "rewards" },
-        { AlertRewardsRole, "alertRewards" },
-        { AcronymRole, "acronym" },
-        { PowerLevelRole, "powerLevel" },
-        { RewardIconRole, "rewardIcon" },
-        { AlertIconRole, "alertIcon" },
-        { MissionIconRole, "missionIcon" },
-        { TintedRole, "tinted" },
-        { TintRole, "tint" },
-        { RarityRole, "rarity" },
-        { RewardsShownRole, "rewardsShown" },
-        { AlertRewardsShownRole, "alertRewardsShown" },
-    };
+    m_cards = int(std::count_if(
+        rows.begin(), rows.end(), [](const MissionRow& row) { return row.kind != MissionRow::Kind::Header; }));
+    VectorListModel<MissionRow>::setRows(std::move(rows));
+    Q_EMIT countChanged();
+}
+
+void MissionListModel::clear()
+{
+    if (rows().empty()) {
+        return;
+    }
+    setRows({});
 }
 
 } // namespace lantern

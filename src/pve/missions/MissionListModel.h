@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/widgets/VectorListModel.h"
 #include "pve/missions/MissionCard.h"
 
-#include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
 #include <vector>
 
@@ -25,50 +25,27 @@ struct MissionRow {
 
 /// The rows of one of the three mission lists (alerts, storms, group missions) as the view shows
 /// them: each zone's header row followed by its cards.
-class MissionListModel : public QAbstractListModel {
+class MissionListModel : public VectorListModel<MissionRow> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The mission controller holds its lists")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(int cardCount READ cardCount NOTIFY countChanged)
 public:
-    enum Role {
-        KindRole = Qt::UserRole + 1,
-        HeaderRole,
-        RewardsRole,
-        AlertRewardsRole,
-        AcronymRole,
-        PowerLevelRole,
-        RewardIconRole,
-        AlertIconRole,
-        MissionIconRole,
-        TintedRole,
-        TintRole,
-        RarityRole,
-        RewardsShownRole,
-        AlertRewardsShownRole,
-    };
-
-    using QAbstractListModel::QAbstractListModel;
+    explicit MissionListModel(QObject* parent = nullptr);
 
     /// Replaces every row at once.
     void setRows(std::vector<MissionRow> rows);
     void clear();
 
-    [[nodiscard]] int count() const { return int(m_rows.size()); }
+    [[nodiscard]] int count() const { return int(size()); }
     /// The number of mission cards, header rows aside.
     [[nodiscard]] int cardCount() const { return m_cards; }
-    [[nodiscard]] const std::vector<MissionRow>& rows() const { return m_rows; }
-
-    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
-    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
-    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
 Q_SIGNALS:
     void countChanged();
 
 private:
-    std::vector<MissionRow> m_rows;
     int m_cards = 0;
 };
 

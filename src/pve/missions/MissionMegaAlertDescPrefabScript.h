@@ -11,13 +11,7 @@ class MissionMegaAlertDescPrefabScript : public MissionCardScript {
 public:
     using MissionCardScript::MissionCardScript;
 
-    /// Texts longer than this have their rarities abbreviated.
-    static constexpr int kAbbreviateAbove = 20;
-
     void init(const MissionData& alert);
-
-    /// The alert-reward text with a doubled item written once with "(x2)".
-    [[nodiscard]] static QString mergeDoubledReward(const QString& alertRewards);
 };
 
 } // namespace lantern

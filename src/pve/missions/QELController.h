@@ -1,7 +1,9 @@
 #pragma once
 
 #include "pve/missions/AlertFiltersScript.h"
+#include "pve/missions/DailyLlamaBox.h"
 #include "pve/missions/GroupMissionFiltersScript.h"
+#include "pve/missions/MissionFeedClient.h"
 #include "pve/missions/MissionListModel.h"
 #include "pve/missions/Records.h"
 #include "pve/missions/StormAlertFiltersScript.h"
@@ -9,9 +11,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
-#include <QStringList>
 #include <QtQml/qqmlregistration.h>
-#include <qcoro/qcorotask.h>
 
 namespace lantern {
 
@@ -20,18 +20,16 @@ class ColorResolveScript;
 class SpriteResolver;
 class Device;
 class DialogPanelScript;
-class HttpClient;
 class Panel;
 class PrefStore;
-class Scheduler;
 struct Services;
 
-/// The PvE mission panel: fetches the mission feed, splits every zone into mini-boss alerts,
-/// storms and group missions, sorts them by reward, lets the three filter panels decide what is
-/// shown, and fills the three lists; beside them it shows the daily llama offer. A fresh fetch
-/// is made when the panel opens and the last one is older than 50 minutes; a good response is
-/// re-shown from memory for 3 minutes; a failed fetch falls back to the backup endpoint, which is
-/// retried with a growing delay while it keeps failing.
+/// The PvE mission panel: decides when to fetch the mission feed and when to re-show the last
+/// good one, has the list builder turn a feed into the three lists (alerts, storms, group
+/// missions) under the three filter panels, and shows them with their status lines; beside them
+/// the daily llama offer. A fresh fetch is made when the panel opens and the last one is older
+/// than 50 minutes; a good response is re-shown from memory for 3 minutes; fetching, the backup
+/// endpoint and its retries are the feed client's.
 class QELController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -71,10 +69,6 @@ public:
     static constexpr int kClearedAlertsHeight = 400;
     static constexpr int kStatusLimit = 150;
     static constexpr qint64 kFreshAgeMs = 50LL * 60 * 1000;
-    static constexpr qint64 kCacheLifeMs = 3LL * 60 * 1000;
-    static constexpr int kFirstBackupRetryMs = 2000;
-    static constexpr int kMaxBackupRetryMs = 5 * 60 * 1000;
-    static constexpr qint64 kStopRetryingClosedMs = 10LL * 60 * 1000;
 
     static constexpr const char* kHelpTitle = "Mission Help";
     static constexpr const char* kHelpText
@@ -106,16 +100,10 @@ public:
     void setLogText(const QString& message);
     /// Parses and shows a feed document; false when it cannot be read.
     bool Processjson(const QByteArray& data, bool cached);
-    void addZone(const MissionZone& zone);
-    /// Fills the alerts and storms of one zone; returns the number of alert cards shown.
-    int addLocationRewards(const QString& location, std::vector<MissionData> alerts, std::vector<MissionData> storms);
-    /// Fills the group missions of one zone; returns the weighted number of cards (a two-line card
-    /// counts 2).
-    int addGroupMissions(const QString& location, std::vector<MissionData> groupMissions);
     [[nodiscard]] static bool validForCache(const MissionsResponse& response);
     [[nodiscard]] QString getExpireText(const MissionData& mission) const;
     void clearContent();
-    bool ProcessLlamajson(const QByteArray& text);
+    bool ProcessLlamajson(const QByteArray& text) { return m_llama.ProcessLlamajson(text); }
 
     [[nodiscard]] MissionListModel& alerts() { return m_alerts; }
     [[nodiscard]] MissionListModel& storms() { return m_storms; }
@@ -125,19 +113,19 @@ public:
     [[nodiscard]] GroupMissionFiltersScript& groupFilter() { return m_groupFilter; }
 
     [[nodiscard]] QString statusText() const { return m_status; }
-    [[nodiscard]] QString retryText() const { return m_retry; }
+    [[nodiscard]] QString retryText() const { return m_feed.retryText(); }
     [[nodiscard]] bool statusIsError() const { return m_status.startsWith(QLatin1String("ERROR: ")); }
-    [[nodiscard]] bool busy() const { return m_waiting; }
+    [[nodiscard]] bool busy() const { return m_feed.waiting(); }
     /// What the status component shows: "retrying" while a backup try is waiting, "error" after
     /// a failure, "loading" during a fetch, "ready" otherwise.
     [[nodiscard]] QString statusPhase() const;
-    [[nodiscard]] bool waiting() const { return m_waiting; }
+    [[nodiscard]] bool waiting() const { return m_feed.waiting(); }
     [[nodiscard]] int waitCount() const { return m_waitCount; }
-    [[nodiscard]] QString llamaTitle() const { return m_llamaTitle; }
-    [[nodiscard]] QString llamaDescription() const { return m_llamaDescription; }
-    [[nodiscard]] QString llamaPrice() const { return m_llamaPrice; }
-    [[nodiscard]] QString llamaLimit() const { return m_llamaLimit; }
-    [[nodiscard]] QString llamaExpiry() const { return m_llamaExpiry; }
+    [[nodiscard]] QString llamaTitle() const { return m_llama.title(); }
+    [[nodiscard]] QString llamaDescription() const { return m_llama.description(); }
+    [[nodiscard]] QString llamaPrice() const { return m_llama.price(); }
+    [[nodiscard]] QString llamaLimit() const { return m_llama.limit(); }
+    [[nodiscard]] QString llamaExpiry() const { return m_llama.expiry(); }
     [[nodiscard]] QString llamaIcon() const;
     [[nodiscard]] QString missionText() const { return m_missionText; }
     [[nodiscard]] QString missionUrl() const { return m_missionUrl; }
@@ -151,7 +139,7 @@ public:
     [[nodiscard]] double stormsHeight() const { return m_stormsHeight; }
     [[nodiscard]] double groupHeight() const { return m_groupHeight; }
     [[nodiscard]] QDateTime lastUpdate() const { return m_lastUpdate; }
-    [[nodiscard]] QDateTime cacheLifeEnd() const { return m_cacheLifeEnd; }
+    [[nodiscard]] QDateTime cacheLifeEnd() const { return m_feed.cacheLifeEnd(); }
 
 Q_SIGNALS:
     void statusPhaseChanged();
@@ -163,15 +151,6 @@ Q_SIGNALS:
     void listsChanged();
 
 private:
-    QCoro::Task<> getNewValues(QString targetUrl);
-    QCoro::Task<> loadLlama();
-    [[nodiscard]] QString feedEndpoint(const QString& targetUrl) const;
-    [[nodiscard]] bool closedTooLong() const;
-    void setWaiting(bool on);
-    void setRetryText(const QString& text);
-    void setLlamaLabels(const QString& title, const QString& description, const QString& price, const QString& limit,
-        const QString& expiry);
-
     MissionListModel* alertsPointer() { return &m_alerts; }
     MissionListModel* stormsPointer() { return &m_storms; }
     MissionListModel* groupsPointer() { return &m_groups; }
@@ -180,8 +159,6 @@ private:
     GroupMissionFiltersScript* groupFilterPointer() { return &m_groupFilter; }
 
     Clock& m_clock;
-    Scheduler& m_scheduler;
-    HttpClient& m_http;
     PrefStore& m_prefs;
     Device& m_device;
     DialogPanelScript& m_dialog;
@@ -189,27 +166,16 @@ private:
     const ColorResolveScript& m_colors;
     QPointer<Panel> m_panel;
 
-    QString m_url;
-    QString m_backupUrl;
-    QString m_llamaUrl;
+    MissionFeedClient m_feed;
+    DailyLlamaBox m_llama;
     QDateTime m_lastUpdate;
-    QDateTime m_cacheLifeEnd;
-    QByteArray m_cachedResponse;
-    bool m_waiting = false;
     int m_waitLimit = 3;
     int m_waitCount = 0;
     int m_totalAlerts = 0;
     int m_eventStorms = 0;
     int m_groupMissions = 0;
-    const QStringList m_stormCategories;
     QString m_missionUrl;
     QString m_missionText;
-
-    // Each fetch task carries the generation it was started in; a task that finds a newer one
-    // when it resumes has been replaced and ends without touching the lists.
-    quint64 m_fetchGeneration = 0;
-    quint64 m_llamaGeneration = 0;
-    QDateTime m_closedSince;
 
     AlertFiltersScript m_alertFilter;
     StormAlertFiltersScript m_stormFilter;
@@ -217,18 +183,8 @@ private:
     MissionListModel m_alerts;
     MissionListModel m_storms;
     MissionListModel m_groups;
-    // Rows built by the fill in progress; handed to the models when the fill ends.
-    std::vector<MissionRow> m_alertRows;
-    std::vector<MissionRow> m_stormRows;
-    std::vector<MissionRow> m_groupRows;
 
     QString m_status;
-    QString m_retry;
-    QString m_llamaTitle;
-    QString m_llamaDescription;
-    QString m_llamaPrice;
-    QString m_llamaLimit;
-    QString m_llamaExpiry;
     int m_currentTab = 0;
     double m_alertsHeight = kClearedAlertsHeight;
     double m_stormsHeight = 0;

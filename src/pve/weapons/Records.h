@@ -35,6 +35,16 @@ struct STWWeapon {
     QString cbPage;
     std::vector<Ingredient> recipe;
     std::vector<StatRowData> stats;
+
+    /// The pickers' key: the name and the rarity's first letter, "Ol' Betsy(L)".
+    [[nodiscard]] QString GetNameWithRarity() const
+    {
+        return name + QLatin1Char('(') + rarity.left(1) + QLatin1Char(')');
+    }
+    [[nodiscard]] bool isRanged() const { return weaponType == QLatin1String("Ranged"); }
+    /// Integer preference keys, 1 = owned / booked into the collection book.
+    [[nodiscard]] QString GetOwnedKey() const { return weaponID + QStringLiteral("_OWNED"); }
+    [[nodiscard]] QString GetBookedKey() const { return weaponID + QStringLiteral("_BOOKED"); }
 };
 LANTERN_JSON(STWWeapon, weaponID, name, rarity, description, ammoType, weaponCategory, weaponType, unique, cbSection,
     cbPage, recipe, stats)
@@ -63,6 +73,16 @@ struct TrapInformation {
     QString img;
     QString type;
     std::vector<TrapVersion> versions;
+
+    /// Integer preference keys per rarity number (0 Common .. 5 Mythic), 1 = owned / booked.
+    [[nodiscard]] QString getOwnedKey(int rarity) const
+    {
+        return title + QStringLiteral("_R-") + QString::number(rarity) + QStringLiteral("_OWNED");
+    }
+    [[nodiscard]] QString getBookedKey(int rarity) const
+    {
+        return title + QStringLiteral("_R-") + QString::number(rarity) + QStringLiteral("_BOOKED");
+    }
 };
 LANTERN_JSON(TrapInformation, title, description, img, type, versions)
 

@@ -71,7 +71,7 @@ CosmeticsWired wireCosmetics(const CoreContext& core)
     auto& list = core.keep(std::make_unique<CosmeticsListScript>(s.prefs, s.settings, s.device, videos, cards));
     auto& search = core.keep(std::make_unique<CosmeticsSearchScript>(list, cards, videos));
     // The push subsystem's notifications panel takes over the shop's topic offer once it is wired.
-    auto& notifications = core.keep(std::make_unique<NoShopNotifications>());
+    auto& notifications = core.keep(std::make_unique<ShopNotificationsRelay>());
     auto& shop = core.keep(std::make_unique<QELPvPSalesScript>(
         QELPvPSalesScript::Services { s.clock, s.scheduler, s.http, s.prefs, s.settings, s.device, s.analytics },
         videos, cards, notifications));
@@ -124,7 +124,7 @@ CosmeticsWired wireCosmetics(const CoreContext& core)
         SpriteResolver::sourceFor(QStringLiteral("Images/Menu/shop")), [sh] { sh->show(); } });
     core.shell.mainMenu().setShopOpener([sh] { sh->show(); });
     core.shell.onMainScreenStart([l] { l->load(); });
-    return { list, videos, shop, detail };
+    return { list, videos, shop, detail, notifications };
 }
 
 } // namespace lantern

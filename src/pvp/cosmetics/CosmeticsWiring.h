@@ -5,16 +5,19 @@ namespace lantern {
 class CosmeticsListScript;
 class QELPvPSalesScript;
 class QuickImageDialogScript;
+class ShopNotificationsRelay;
 class YoutubeRepoScript;
 struct CoreContext;
 
 /// What the cosmetics offer the features wired after them: the catalogue, the video store, the
-/// item shop (the push deep link opens it) and the detail dialog.
+/// item shop (the push deep link opens it), the detail dialog, and the shop's seam to the push
+/// topic for shop updates (pointed at the notifications panel once that is wired).
 struct CosmeticsWired {
     CosmeticsListScript& catalogue;
     YoutubeRepoScript& videos;
     QELPvPSalesScript& shop;
     QuickImageDialogScript& detail;
+    ShopNotificationsRelay& shopNotifications;
 };
 
 /// Wires the cosmetics: the catalogue fed from the three catalogue documents, the rarity chooser

@@ -13,12 +13,24 @@ public:
     [[nodiscard]] virtual bool isShopSubscribed() const = 0;
 };
 
-/// Until push messaging is there: no offer, and a bell that changes nothing.
-class NoShopNotifications final : public ShopNotifications {
+/// What the shop holds: it forwards to the notifications panel once that is wired (the panel is
+/// wired after the shop); until then, or without push messaging, no offer and a bell that changes
+/// nothing.
+class ShopNotificationsRelay final : public ShopNotifications {
 public:
-    void ShowShopDialog() override { }
-    void ToggleBRItemShopSub() override { }
-    [[nodiscard]] bool isShopSubscribed() const override { return false; }
+    void setTarget(ShopNotifications* target) { m_target = target; }
+    void ShowShopDialog() override
+    {
+        if (m_target) m_target->ShowShopDialog();
+    }
+    void ToggleBRItemShopSub() override
+    {
+        if (m_target) m_target->ToggleBRItemShopSub();
+    }
+    [[nodiscard]] bool isShopSubscribed() const override { return m_target && m_target->isShopSubscribed(); }
+
+private:
+    ShopNotifications* m_target = nullptr;
 };
 
 } // namespace lantern

@@ -1,5 +1,7 @@
 import QtQuick
 import Lantern.Shell
+import Lantern.Ads
+import Lantern.Links
 
 // The main screen: the mode menu, a place for every registered feature panel above it, and the
 // shared dialogs on top. A panel's view is made when the panel first opens, with its panel and
@@ -12,6 +14,19 @@ Item {
         objectName: "mainMenu"
         anchors.fill: parent
         enabled: Shell.panels.mainMenuEnabled
+        // The engagement strip and the ad line: one above the other, side by side in landscape.
+        extras: [
+            Grid {
+                id: extraLines
+                readonly property real cellWidth: Theme.landscape ? (width - columnSpacing) / 2 : width
+                width: parent ? parent.width : 0
+                columns: Theme.landscape ? 2 : 1
+                columnSpacing: Theme.margin
+                rowSpacing: Theme.gap / 2
+                EngagementBar { width: extraLines.cellWidth }
+                NextAdBar { width: extraLines.cellWidth }
+            }
+        ]
     }
 
     Repeater {
@@ -38,5 +53,9 @@ Item {
     InfoDialog { anchors.fill: parent; dialog: Shell.importantDialog }
     InfoDialog { anchors.fill: parent; dialog: Shell.infoDialog }
     ConfirmDialog { anchors.fill: parent }
+    AdDialog { anchors.fill: parent }
+    ShareAlertDialog { anchors.fill: parent }
+    ReviewQuestionDialog { anchors.fill: parent }
+    DemoAdView { anchors.fill: parent }
     Toast { anchors.fill: parent }
 }

@@ -2,10 +2,9 @@
 
 #include "images/ImageCacheRequester.h"
 #include "platform/HttpClient.h"
+#include "support/PngBytes.h"
 #include "support/ScriptedHttp.h"
 
-#include <QBuffer>
-#include <QColor>
 #include <QImage>
 #include <QList>
 #include <QSet>
@@ -17,18 +16,6 @@
 #include <optional>
 
 namespace lantern::test {
-
-/// PNG bytes of a plain picture of the given size.
-inline QByteArray pngBytes(int width, int height, QColor colour = Qt::darkCyan)
-{
-    QImage picture(width, height, QImage::Format_ARGB32);
-    picture.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
-}
 
 /// A requester that records what the cache asked and told it.
 class RecordingRequester final : public ImageCacheRequester {

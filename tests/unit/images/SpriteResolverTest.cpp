@@ -124,23 +124,35 @@ TEST_F(SpriteResolverTest, UnshippedHeroShowsTheBigPlaceholderUntilItsIconArrive
 TEST_F(SpriteResolverTest, EachGetterHasItsPlaceholder)
 {
     using Getter = QImage (SpriteResolver::*)(const QString&);
+    using SourceGetter = QString (SpriteResolver::*)(const QString&) const;
     const struct {
         Getter get;
+        SourceGetter source;
+        const char* viewName;
         const char* placeholder;
     } rows[] = {
-        { &SpriteResolver::GetTrapIcon, "Images/Shared/NA" },
-        { &SpriteResolver::GetMonsterIcon, "Images/Shared/NA" },
-        { &SpriteResolver::GetSharedIcon, "Images/Shared/NA" },
-        { &SpriteResolver::GetPerkIcon, "Images/Shared/NA" },
-        { &SpriteResolver::GetHeroIcon, "Images/Heroes/NA" },
-        { &SpriteResolver::GetBRWeapon, "Images/Shared/unknown" },
-        { &SpriteResolver::GetBRItem, "Images/Shared/unknown" },
-        { &SpriteResolver::GetBPItem, "Images/Shared/unknown" },
-        { &SpriteResolver::GetMissionIcon, "Images/Shared/unknown" },
+        { &SpriteResolver::GetTrapIcon, &SpriteResolver::GetTrapIconSource, "trap", "Images/Shared/NA" },
+        { &SpriteResolver::GetMonsterIcon, &SpriteResolver::GetMonsterIconSource, "monster", "Images/Shared/NA" },
+        { &SpriteResolver::GetSharedIcon, &SpriteResolver::GetSharedIconSource, "shared", "Images/Shared/NA" },
+        { &SpriteResolver::GetPerkIcon, &SpriteResolver::GetPerkIconSource, "perk", "Images/Shared/NA" },
+        { &SpriteResolver::GetHeroIcon, &SpriteResolver::GetHeroIconSource, "hero", "Images/Heroes/NA" },
+        { &SpriteResolver::GetBRWeapon, &SpriteResolver::GetBRWeaponSource, "brWeapon", "Images/Shared/unknown" },
+        { &SpriteResolver::GetBRItem, &SpriteResolver::GetBRItemSource, "brItem", "Images/Shared/unknown" },
+        { &SpriteResolver::GetBPItem, &SpriteResolver::GetBPItemSource, "bpItem", "Images/Shared/unknown" },
+        { &SpriteResolver::GetMissionIcon, &SpriteResolver::GetMissionIconSource, "mission", "Images/Shared/unknown" },
     };
     for (const auto& row : rows) {
-        EXPECT_EQ((sprites.*row.get)(QStringLiteral("never-made")), shipped(row.placeholder)) << row.placeholder;
+        const QString name = QStringLiteral("never-made");
+        EXPECT_EQ((sprites.*row.get)(name), shipped(row.placeholder)) << row.placeholder;
+        const QString source = SpriteResolver::sourceFor(QString::fromLatin1(row.placeholder));
+        EXPECT_EQ((sprites.*row.source)(name), source) << row.viewName;
+        // Views name the same kinds of icon by their short names.
+        const auto kind = SpriteResolver::iconKindNamed(QString::fromLatin1(row.viewName));
+        ASSERT_TRUE(kind.has_value()) << row.viewName;
+        EXPECT_EQ(sprites.iconSource(*kind, name), source) << row.viewName;
     }
+    EXPECT_FALSE(SpriteResolver::iconKindNamed(QStringLiteral("Trap")).has_value());
+    EXPECT_FALSE(SpriteResolver::iconKindNamed(QString()).has_value());
     // One failed background download for the name, then only a file test per call.
     EXPECT_EQ(http.count(iconUrl(QStringLiteral("never-made"))), 1);
 }

@@ -265,7 +265,7 @@ TEST_F(MissionFiltersTest, WidgetsSyncFromTheStoreOncePerRun)
     prefs->setInt(QStringLiteral("FILTER_REWARD_SCHXP"), 0);
     filter.refreshUI();
     EXPECT_TRUE(filter.toggles()->isChecked(QStringLiteral("FILTER_REWARD_SCHXP")));
-    filter.rewardToggledHeroXP(true);
+    EXPECT_TRUE(filter.toggled(QStringLiteral("rewardToggledHeroXP"), true));
     EXPECT_TRUE(filter.toggles()->isChecked(QStringLiteral("FILTER_REWARD_HEROXP")));
     EXPECT_EQ(prefs->getInt(QStringLiteral("FILTER_REWARD_HEROXP")), 1);
 }
@@ -282,4 +282,82 @@ TEST_F(MissionFiltersTest, ExpandShowsWhatTheNextTapDoes)
     filter.expandClicked();
     EXPECT_FALSE(filter.expanded());
     EXPECT_TRUE(filter.showExpandIcon());
+}
+
+TEST_F(MissionFiltersTest, EachChangeHandlerStoresUnderItsOwnKey)
+{
+    AlertFiltersScript alerts(*prefs);
+    StormAlertFiltersScript storms(*prefs);
+    GroupMissionFiltersScript groups(*prefs);
+    const struct {
+        MissionFilter* filter;
+        const char* handler;
+        const char* key;
+    } cases[] = {
+        { &alerts, "zoneToggledSW", "FILTER_ZONE_SW" },
+        { &alerts, "rewardToggledSchXP", "FILTER_REWARD_SCHXP" },
+        { &alerts, "rewardToggledRare", "FILTER_RARITY_RARE" },
+        { &alerts, "rewardToggledRePerkc", "FILTER_SHOW_REPERK" },
+        { &storms, "zoneToggledTP", "STORM_FILTER_ZONE_TP" },
+        { &storms, "filterToggledAmp", "STORM_FILTER_REWARD_AMP" },
+        { &storms, "filterToggledFrost", "STORM_FILTER_REWARD_FROST" },
+        { &storms, "filterToggledFire", "STORM_FILTER_REWARD_FIRE" },
+        { &storms, "rewardToggledPerkUp", "STORM_FILTER_SHOW_PERKUP" },
+        { &groups, "zoneToggledCV", "GROUP_FILTERZONE_CV" },
+        { &groups, "rewardToggledShards", "GROUP_FILTERREWARD_SHARDS" },
+        { &groups, "alertRewardToggledShards", "GROUP_FILTER_ALERT_SHARDS" },
+        { &groups, "alertRewardToggledEpic", "GROUP_FILTER_RARITY_EPIC" },
+        { &groups, "alertRewardToggledRePerkc", "GROUP_FILTER_SHOW_REPERK" },
+    };
+    const QStringList everyKey = alerts.toggles()->keys() + storms.toggles()->keys() + groups.toggles()->keys();
+    const auto storedKeys = [&] {
+        QStringList stored;
+        for (const QString& key : everyKey) {
+            if (prefs->hasKey(key)) {
+                stored << key;
+            }
+        }
+        return stored;
+    };
+    for (const auto& c : cases) {
+        prefs->deleteAll();
+        EXPECT_TRUE(c.filter->toggled(QString::fromLatin1(c.handler), false)) << c.handler;
+        EXPECT_EQ(storedKeys(), QStringList { QString::fromLatin1(c.key) }) << c.handler;
+        EXPECT_EQ(prefs->getInt(QString::fromLatin1(c.key), -1), 0) << c.handler;
+    }
+    // A name a filter does not have stores nothing: the storm filter has no rarity toggles, the
+    // alert filter no elemental ones.
+    prefs->deleteAll();
+    EXPECT_FALSE(storms.toggled(QStringLiteral("rewardToggledRare"), false));
+    EXPECT_FALSE(alerts.toggled(QStringLiteral("filterToggledAmp"), false));
+    EXPECT_FALSE(alerts.toggled(QString(), false));
+    EXPECT_TRUE(storedKeys().isEmpty());
+}
+
+TEST_F(MissionFiltersTest, AZoneIsOnOnlyWhenItsStoredValueIsExactlyOne)
+{
+    AlertFiltersScript alerts(*prefs);
+    StormAlertFiltersScript storms(*prefs);
+    GroupMissionFiltersScript groups(*prefs);
+    const struct {
+        int stored;
+        bool on;
+    } values[] = { { 1, true }, { 0, false }, { 2, false }, { -1, false }, { 10, false } };
+    for (const auto& v : values) {
+        for (const auto& [filter, key] :
+            std::initializer_list<std::pair<MissionFilter*, const char*>> { { &alerts, "FILTER_ZONE_CV" },
+                { &storms, "STORM_FILTER_ZONE_CV" }, { &groups, "GROUP_FILTERZONE_CV" } }) {
+            prefs->deleteAll();
+            prefs->setInt(QString::fromLatin1(key), v.stored);
+            EXPECT_EQ(filter->isZoneOnName(QStringLiteral("Canny Valley")), v.on) << key << " = " << v.stored;
+            EXPECT_EQ(filter->isZoneOn(QString::fromLatin1(key)), v.on) << key << " = " << v.stored;
+        }
+        // An event zone follows the Stonewood value by the same rule.
+        prefs->deleteAll();
+        prefs->setInt(QStringLiteral("FILTER_ZONE_SW"), v.stored);
+        EXPECT_EQ(alerts.isZoneOnName(QStringLiteral("Frostfall Event")), v.on) << v.stored;
+    }
+    // Absent counts as on.
+    prefs->deleteAll();
+    EXPECT_TRUE(storms.isZoneOnName(QStringLiteral("Canny Valley")));
 }

@@ -32,7 +32,9 @@ protected:
         net.respond(QStringLiteral("https://feed.test/missiondata.json"),
             fixture(QStringLiteral("missions/feed-four-zones.json")));
         net.respond(QStringLiteral("https://feed.test/llama.json"), fixture(QStringLiteral("missions/llama.json")));
-        app = std::make_unique<App>(Services { time, time, net, *prefs, *files, settings, device, firebase });
+        // A later start: the very first one opens the welcome dialog over everything.
+        prefs->setInt(QStringLiteral("RATE_LAUNCHES"), 1);
+        makeApp();
         c = &wireAll(*app).missions.controller;
         ASSERT_NE(c, nullptr);
         engine = loadUi(*app);
@@ -205,4 +207,51 @@ TEST_F(MissionsPanelUiTest, FeedAndLlamaTextsAreShownAsWrittenNotAsMarkup)
     };
     ASSERT_TRUE(spinUntil(collect)) << markupTexts;
     EXPECT_TRUE(styled.isEmpty()) << styled.join(QStringLiteral(" / ")).toStdString();
+}
+
+TEST_F(MissionsPanelUiTest, RewardLinesBreakBetweenItemsAndAtWordsOnlyWhenAnItemIsTooLong)
+{
+    // On a small phone: a list of short items breaks only between items; a single item longer
+    // than the whole line breaks at its spaces, never inside a word.
+    window->resize(360, 640);
+    net.respond(QStringLiteral("https://feed.test/missiondata.json"), QByteArray(R"json({"zones": [{
+        "zoneName": "Stonewood",
+        "specialMissions": [
+          {"missionType": "Ride the Lightning", "missionCategory": "MiniBossCategory", "powerLevel": 5,
+           "missionRewardsASString": "Hero XP x 10",
+           "alertRewardsASString": "Lead Survivor: The Cartographer of the Northern Wastes and Beyond (Mythic)", "expires": "2026-12-23T13:00:00"},
+          {"missionType": "Ride the Lightning", "missionCategory": "MiniBossCategory", "powerLevel": 9,
+           "missionRewardsASString": "Hero XP x 10",
+           "alertRewardsASString": "Hero XP x 150 PERK-UP! (Rare) x 200 Survivor XP x 300", "expires": "2026-12-23T13:00:00"}
+        ],
+        "normalMissions": []}]})json"));
+    ASSERT_TRUE(app->shell().registry().openByName(QStringLiteral("missions")));
+    ASSERT_TRUE(spinUntil([&] { return c->alerts().cardCount() == 2; }));
+
+    QStringList texts;
+    std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+        if (!item->isVisible()) {
+            return;
+        }
+        if (item->objectName() == QLatin1String("rewardText") && item->width() > 0) {
+            texts << item->property("text").toString();
+        }
+        for (QQuickItem* child : item->childItems()) {
+            visit(child);
+        }
+    };
+    const auto find = [&](const char* start) {
+        texts.clear();
+        visit(window->contentItem());
+        const auto it = std::find_if(texts.cbegin(), texts.cend(), [&](const QString& t) {
+            return QString(t).replace(QChar(0x00A0), QLatin1Char(' ')).startsWith(QLatin1String(start));
+        });
+        return it == texts.cend() ? QString() : *it;
+    };
+    ASSERT_TRUE(spinUntil([&] { return !find("Lead Survivor").isEmpty() && !find("Hero XP").isEmpty(); }))
+        << texts.join(QStringLiteral(" / ")).toStdString();
+    EXPECT_FALSE(find("Lead Survivor").contains(QChar(0x00A0))) << "the long item wraps at its spaces";
+    EXPECT_TRUE(find("Lead Survivor").endsWith(QStringLiteral("Beyond (Mythic)")));
+    EXPECT_TRUE(find("Hero XP").contains(QStringLiteral("Hero\u00A0XP\u00A0x\u00A0150 PERK\u2011UP!\u00A0(Rare)")))
+        << find("Hero XP").toStdString();
 }

@@ -100,7 +100,8 @@ protected:
         settings.set(QStringLiteral("missionFeedUrl"), kFeed);
         settings.set(QStringLiteral("missionBackupUrl"), kBackup);
         settings.set(QStringLiteral("llamaUrl"), kLlama);
-        app = std::make_unique<App>(Services { time, time, net, *prefs, *files, settings, device, firebase });
+        app = std::make_unique<App>(
+            Services { time, time, net, *prefs, *files, settings, device, firebase }, pushServices());
         c = &wireMissions(wireCore(*app)).controller;
         net.respond(kLlama, fixture(QStringLiteral("missions/llama.json")));
     }
@@ -254,12 +255,12 @@ TEST_F(QELControllerTest, FilteredZonesShowOnlyTheirHeaderAndTogglesApplyAtTheNe
     c->refresh();
     const Lines before = lines(c->alerts());
 
-    c->alertFilter().zoneToggledPL(false);
-    c->stormFilter().zoneToggledCV(false);
-    c->groupFilter().zoneToggledSW(false);
-    c->alertFilter().rewardToggledHeroXP(false);
-    c->alertFilter().rewardToggledMiniLlama(false);
-    c->alertFilter().rewardToggledRare(false);
+    c->alertFilter().toggled(QStringLiteral("zoneToggledPL"), false);
+    c->stormFilter().toggled(QStringLiteral("zoneToggledCV"), false);
+    c->groupFilter().toggled(QStringLiteral("zoneToggledSW"), false);
+    c->alertFilter().toggled(QStringLiteral("rewardToggledHeroXP"), false);
+    c->alertFilter().toggled(QStringLiteral("rewardToggledMiniLlama"), false);
+    c->alertFilter().toggled(QStringLiteral("rewardToggledRare"), false);
     EXPECT_EQ(lines(c->alerts()), before) << "nothing changes until the next fill";
 
     time.advance(kMinute);
@@ -309,10 +310,11 @@ TEST_F(QELControllerTest, AWronglyTypedMemberOfOneMissionKeepsEveryOtherMission)
     // The mission without its level sorts first (level 0, shown as "--"); the one without a type
     // still shows.
     EXPECT_EQ(lines(c->alerts()),
-        Lines({ "Twine Peaks (Expires in 2 hours, 0 minutes)", "card Storm Shard x 14 | --", "card Storm Shard x 12 | 30",
-            "card Storm Shard x 10 | 70" }));
-    EXPECT_TRUE(log.has(QStringLiteral("mission feed: ignored 2 member(s) of the wrong type: "
-                                       "/zones[0]/specialMissions[1]/missionType, /zones[0]/specialMissions[2]/powerLevel")))
+        Lines({ "Twine Peaks (Expires in 2 hours, 0 minutes)", "card Storm Shard x 14 | --",
+            "card Storm Shard x 12 | 30", "card Storm Shard x 10 | 70" }));
+    EXPECT_TRUE(
+        log.has(QStringLiteral("mission feed: ignored 2 member(s) of the wrong type: "
+                               "/zones[0]/specialMissions[1]/missionType, /zones[0]/specialMissions[2]/powerLevel")))
         << log.texts().join(QLatin1Char('\n')).toStdString();
 }
 

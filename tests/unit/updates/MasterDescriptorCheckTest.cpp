@@ -263,14 +263,14 @@ TEST_F(MasterDescriptorCheck, AOneCharacterMessageShowsNothing)
     EXPECT_FALSE(log.contains(QStringLiteral("IM Seen")));
 }
 
-TEST(AppLinks, FollowThePlatformAndTheSeenFlag)
+using AppLinks = lantern::test::LanternTest;
+
+TEST_F(AppLinks, FollowThePlatformAndTheSeenFlag)
 {
-    lantern::test::RecordingDevice device;
-    PrefStore prefs;
     const EmotesAppProperties androidOnly { true, false };
     const EmotesAppProperties iosOnly { false, true };
     {
-        AppLinkScript links(prefs, device);
+        AppLinkScript links(*prefs, device, settings, firebase);
         EXPECT_FALSE(links.emotesVisible());
         EXPECT_TRUE(links.pixelsVisible()) << "shown until opened, before any descriptor";
         links.ReadPropertiesEmotes(iosOnly);
@@ -285,11 +285,32 @@ TEST(AppLinks, FollowThePlatformAndTheSeenFlag)
         links.ReadPropertiesEmotes(androidOnly);
         EXPECT_FALSE(links.emotesVisible());
     }
-    prefs.setInt(QStringLiteral("SEEN_PIXELS"), 1);
-    AppLinkScript links(prefs, device);
+    prefs->setInt(QStringLiteral("SEEN_PIXELS"), 1);
+    AppLinkScript links(*prefs, device, settings, firebase);
     EXPECT_FALSE(links.pixelsVisible());
     links.ReadPropertiesPixels(iosOnly);
     EXPECT_FALSE(links.pixelsVisible());
+}
+
+TEST_F(AppLinks, ClicksOpenThePlatformsStorePageAndTheArtLinkHidesForGood)
+{
+    const EmotesAppProperties both { true, true };
+    AppLinkScript links(*prefs, device, settings, firebase);
+    links.ReadPropertiesEmotes(both);
+    links.ReadPropertiesPixels(both);
+    links.EmotesClicked();
+    device.platformValue = lantern::test::RecordingDevice::Platform::IOS;
+    links.PixelsClicked();
+    EXPECT_EQ(device.openedUrls,
+        QStringList(
+            { settings.get(QStringLiteral("emotesAndroidUrl")), settings.get(QStringLiteral("pixelsIosUrl")) }));
+    EXPECT_EQ(analytics.count(QStringLiteral("LinkClicked")), 2);
+    EXPECT_EQ(analytics.events.last().value.toString(), QStringLiteral("pixels"));
+    EXPECT_FALSE(links.pixelsVisible());
+    EXPECT_TRUE(links.emotesVisible());
+    AppLinkScript later(*prefs, device, settings, firebase);
+    later.ReadPropertiesPixels(both);
+    EXPECT_FALSE(later.pixelsVisible()) << "opened once, the link stays hidden";
 }
 
 TEST_F(MasterDescriptorCheck, TheBetaChannelUsesBetaAddressesButCosmeticsKeepTheirs)

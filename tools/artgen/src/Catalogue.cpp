@@ -56,6 +56,11 @@ namespace {
                     item.target = Target::Cdn;
                     item.relativePath = folderParts.mid(1);
                     item.relativePath.push_back(file);
+                } else if (folderParts.first() == "app-data") {
+                    // Icons that the served apps-and-contacts list names beside itself.
+                    item.target = Target::AppData;
+                    item.relativePath = folderParts.mid(1);
+                    item.relativePath.push_back(file);
                 } else if (entry.value("serverOnly").toBool()) {
                     item.target = Target::ServerIcon;
                     item.relativePath = { file };
@@ -147,7 +152,8 @@ namespace {
 const QStringList& menuKeys()
 {
     static const QStringList keys { "missions", "heroes", "weapons", "traps", "info", "tips", "pvptips", "resources",
-        "settings", "data", "cosmetics", "shop", "stats", "map", "news", "challenges" };
+        "settings", "data", "cosmetics", "shop", "stats", "compare", "leaderboard", "profile", "research", "map", "news",
+        "challenges", "notifications", "stwvideos", "brvideos" };
     return keys;
 }
 

@@ -12,12 +12,13 @@ enum class Target {
     Shipped, ///< resources/<folder><name>.png, inside the app package
     ServerIcon, ///< the content server's icon folder, for names only the server's data knows
     Cdn, ///< the content server's stand-in for the remote cosmetic pictures
+    AppData, ///< the content server's app-data folder: icons only the served apps list names
 };
 
 /// One picture to draw: its folder and name, the manifest's hints and where it is written.
 struct Item {
     Target target = Target::Shipped;
-    QString folder; ///< the manifest folder ("Images/Heroes/"), "Images/Menu/" or "cdn"
+    QString folder; ///< the manifest folder ("Images/Heroes/", "app-data/"), "Images/Menu/" or "cdn"
     QString name; ///< picture name without extension
     QString kind; ///< the manifest's "kind" ("ninja", "wall trap", "reward"...) or "cosmetic"
     QJsonObject hints; ///< rarity, cls, category, type, color, group; for cosmetics id and variant

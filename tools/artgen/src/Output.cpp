@@ -28,6 +28,8 @@ QString Output::rootOf(Target target) const
         return roots_.serverIcons;
     case Target::Cdn:
         return roots_.cdn;
+    case Target::AppData:
+        return roots_.appData;
     }
     return {};
 }
@@ -43,9 +45,9 @@ QString Output::pathFor(const Item& item) const
 
 QByteArray Output::encode(const QImage& image, Target target) const
 {
-    const int colours = target == Target::Shipped ? colours_.shipped
-        : target == Target::ServerIcon            ? colours_.server
-                                                  : colours_.cdn;
+    const int colours = target == Target::Shipped                   ? colours_.shipped
+        : target == Target::ServerIcon || target == Target::AppData ? colours_.server
+                                                                    : colours_.cdn;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -64,6 +66,8 @@ QString Output::tallyKey(const Item& item) const
         return "content server app-data/icons";
     case Target::Cdn:
         return "content server cdn/" + item.relativePath.first();
+    case Target::AppData:
+        return "content server app-data";
     }
     return {};
 }

@@ -12,6 +12,7 @@ struct OutputRoots {
     QString shipped; ///< resources/
     QString serverIcons; ///< tools/contentserver/content/app-data/icons/
     QString cdn; ///< tools/contentserver/content/cdn/
+    QString appData; ///< tools/contentserver/content/app-data/
 };
 
 /// Palette sizes of the written PNGs per target; 0 writes 32-bit colour. The shipped pictures

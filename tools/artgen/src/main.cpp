@@ -81,8 +81,8 @@ int main(int argc, char** argv)
     const QString content = QDir(repo).filePath("tools/contentserver/content");
     ColourBudget colours;
     if (cli.isSet(rawOpt)) colours = { 0, 0, 0 };
-    Output output(
-        { QDir(repo).filePath("resources"), QDir(content).filePath("app-data/icons"), QDir(content).filePath("cdn") },
+    Output output({ QDir(repo).filePath("resources"), QDir(content).filePath("app-data/icons"),
+                      QDir(content).filePath("cdn"), QDir(content).filePath("app-data") },
         colours);
     output.setDryRun(cli.isSet(dryOpt));
 

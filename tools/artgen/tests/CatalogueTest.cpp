@@ -60,6 +60,7 @@ TEST(CatalogueTest, ManifestEntriesGoToTheirTargetsAndUnsafeNamesAreSkipped)
         "Images/Resources/": [ { "name": "nuts n bolts", "kind": "resource", "rarity": "uncommon" },
                                { "name": "../../../etc/passwd", "kind": "resource" } ],
         "Images/Heroes/": [ { "name": "hero-new", "kind": "ninja", "serverOnly": true } ],
+        "app-data/": [ { "name": "forum", "kind": "contact", "width": 600, "height": 200 } ],
         "Images/../Escape/": [ { "name": "x", "kind": "reward" } ],
         "/Images/Abs/": [ { "name": "y", "kind": "reward" } ]
     })");
@@ -67,6 +68,7 @@ TEST(CatalogueTest, ManifestEntriesGoToTheirTargetsAndUnsafeNamesAreSkipped)
     EXPECT_EQ(joined(c.items, Target::Shipped).filter("Images/Resources"),
         QStringList { "Images/Resources/nuts n bolts.png" });
     EXPECT_EQ(joined(c.items, Target::ServerIcon), QStringList { "hero-new.png" });
+    EXPECT_EQ(joined(c.items, Target::AppData), QStringList { "forum.png" });
     EXPECT_EQ(c.problems.size(), 3) << c.problems.join("\n").toStdString();
     for (const Item& item : c.items)
         EXPECT_FALSE(item.relativePath.join('/').contains("..")) << item.relativePath.join('/').toStdString();

@@ -40,6 +40,9 @@ namespace {
         int maxValue;
     };
 
+    /// The row of research points not yet collected, which the app's research alarm looks for.
+    constexpr std::string_view kUncollectedResearch = "Uncollected Research";
+
     // Some icons are absent from the shipped pictures on purpose ("ResearchPoints", "Supercharger"),
     // and one is a single character, which the app shows without an icon.
     constexpr std::array<PveRow, 17> kPveRows { {
@@ -54,7 +57,7 @@ namespace {
         { "V-Bucks Earned", "VBucks", 0, 40'000 },
         { "Missions Completed", "", 0, 12'000 },
         { "Llamas Opened", "LlamaIcon", 0, 3'000 },
-        { "Research Points", "ResearchPoints", 0, 2'000'000 },
+        { "Uncollected Research", "ResearchPoints", 0, 1500 },
         { "Supercharger Level", "Supercharger", 0, 60 },
         { "Daily Quests Done", "-", 0, 1'500 },
         { "Mythic Leads", "Leader", 0, 40 },
@@ -319,17 +322,19 @@ Json PlayerRoster::profileAnswer(const Player& player) const
     Rng rng(stableHash(player.name) ^ 0x57'0000ULL);
     const std::size_t wanted
         = player.pveRows >= 0 ? static_cast<std::size_t>(player.pveRows) : static_cast<std::size_t>(rng.between(6, 17));
-    // Choose `wanted` rows and keep them in table order: one row per table entry, each taken
-    // with the chance that still fills the count.
+    // Choose `wanted` rows and keep them in table order. Every profile with rows has its research
+    // store (the app's research alarm reads it); the others are drawn one table entry at a time,
+    // each taken with the chance that still fills the count.
     Json rows = Json::array();
-    std::size_t left = wanted;
-    for (std::size_t i = 0; i < kPveRows.size() && left > 0; ++i) {
-        if (rng.below(kPveRows.size() - i) >= left) continue;
-        const PveRow& row = kPveRows[i];
+    std::size_t left = wanted > 0 ? wanted - 1 : 0;
+    std::size_t candidates = kPveRows.size() - 1;
+    for (const PveRow& row : kPveRows) {
+        const bool research = row.title == kUncollectedResearch;
+        if (research ? wanted == 0 : left == 0 || rng.below(candidates--) >= left) continue;
         const long long value = row.minValue
             + static_cast<long long>(rng.below(static_cast<std::size_t>(row.maxValue - row.minValue + 1)));
         rows.push_back(Json { { "name", row.title }, { "value", grouped(value) }, { "icon", row.icon } });
-        --left;
+        if (!research) --left;
     }
     answer["displayName"] = player.name;
     answer["stats"] = std::move(rows);

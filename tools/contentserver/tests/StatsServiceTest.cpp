@@ -204,15 +204,22 @@ TEST_F(StatsServiceTest, ProfilesListRowsAndSayWhenThereIsNoProfile)
     EXPECT_EQ(profile("Nobody Here")["displayName"], "");
     EXPECT_FALSE(profile("Arena Arne").contains("displayName"));
 
-    // Across the roster the rows use shipped icons, absent ones and one-character names.
+    // Across the roster the rows use shipped icons, absent ones and one-character names, and
+    // every profile with rows has its uncollected research as a whole number.
     std::set<std::string> used;
     const PlayerRoster roster;
     for (const auto& player : roster.players()) {
         const Json answer = profile(std::string(player.name));
+        int research = 0;
         for (const Json& row : answer["stats"]) {
             EXPECT_TRUE(row["value"].is_string());
             used.insert(row["icon"].get<std::string>());
+            if (row["name"] == "Uncollected Research") {
+                ++research;
+                EXPECT_EQ(row["value"].get<std::string>().find_first_not_of("0123456789,"), std::string::npos);
+            }
         }
+        EXPECT_EQ(research, answer["stats"].empty() ? 0 : 1) << player.name;
     }
     for (const auto missing : PlayerRoster::missingPveIcons())
         EXPECT_TRUE(used.contains(std::string(missing))) << missing;

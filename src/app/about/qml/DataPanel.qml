@@ -58,6 +58,25 @@ PanelPage {
             }
         }
 
+        SectionTitle { text: "My Data" }
+        Flow {
+            width: parent.width
+            spacing: Theme.gap
+            readonly property real buttonWidth: width >= 2 * 460 + Theme.gap ? (width - Theme.gap) / 2 : width
+            LanternButton {
+                objectName: "exportMyDataButton"
+                text: "Export my data"
+                width: parent.buttonWidth
+                onClicked: Shell.registry.openByName("playerdata")
+            }
+            LanternButton {
+                objectName: "importMyDataButton"
+                text: "Import…"
+                width: parent.buttonWidth
+                onClicked: Shell.registry.openByName("playerdata")
+            }
+        }
+
         SectionTitle { text: "Update Log" }
         Rectangle {
             width: parent.width

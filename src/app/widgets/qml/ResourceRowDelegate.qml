@@ -18,6 +18,8 @@ ListRow {
             anchors.fill: parent
             anchors.margins: 18
             source: row.image
+            sourceSize.width: width
+            sourceSize.height: height
             visible: row.image !== "" && status === Image.Ready
             fillMode: Image.PreserveAspectFit
             asynchronous: true

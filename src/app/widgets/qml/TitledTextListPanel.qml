@@ -70,6 +70,7 @@ Item {
                         title: modelData.title
                         image: modelData.image
                         frameColor: modelData.frameColor
+                        subtitle: modelData.rarity
                         onClicked: modelData.clicked()
                     }
                 }

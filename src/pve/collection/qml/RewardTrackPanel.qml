@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Lantern.Shell
 import Lantern.Collection
@@ -88,7 +89,7 @@ PanelPage {
                     Text {
                         width: parent.width
                         visible: text !== ""
-                        text: [row.r.rewardType, row.r.rarityName].filter(s => s !== "").join(" · ")
+                        text: row.r.rewardType + (row.r.rewardType !== "" && row.r.rarityName !== "" ? " · " : "") + row.r.rarityName
                         color: Theme.textDim
                         wrapMode: Text.WordWrap
                         font.pixelSize: Theme.fontCaption

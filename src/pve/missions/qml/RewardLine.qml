@@ -12,6 +12,10 @@ Item {
     property string tag: ""
     implicitHeight: Math.max(iconSize, label.implicitHeight)
     readonly property real iconSize: 84
+    // The text with its items whole, hyphens and counts included: "PERK-UP!" never breaks after
+    // "PERK-", nor "x 2(x2)" after its "x".
+    readonly property string wholeText: text.replace(/-/g, "\u2011").replace(/\bx (\d)/g, "x\u00a0$1")
+    readonly property bool itemTooWide: wholeItems.contentWidth > label.width + 0.5
 
     Image {
         id: picture
@@ -45,13 +49,25 @@ Item {
             font.bold: true
         }
     }
+    // The text keeps each reward item whole; an item wider than the whole line would then be cut
+    // anywhere ("(Ra" / "re)"), so such a text wraps at its word boundaries instead.
+    Text {
+        id: wholeItems
+        visible: false
+        width: label.width
+        text: line.wholeText
+        textFormat: Text.PlainText
+        font.pixelSize: Theme.fontBody
+        wrapMode: Text.WordWrap
+    }
     Text {
         id: label
+        objectName: "rewardText"
         anchors.left: tagBox.right
         anchors.leftMargin: Theme.gap
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        text: line.text
+        text: line.itemTooWide ? line.text.replace(/\u00a0/g, " ").replace(/\bx (\d)/g, "x\u00a0$1") : line.wholeText
         color: line.textColor
         textFormat: Text.PlainText
         font.pixelSize: Theme.fontBody

@@ -60,6 +60,8 @@ Item {
                     width: 96
                     height: 96
                     source: root.challenge.rewardIcon
+                    sourceSize.width: width
+                    sourceSize.height: height
                     fillMode: Image.PreserveAspectFit
                     asynchronous: true
                 }

@@ -21,6 +21,8 @@ Item {
     Image {
         anchors.fill: parent
         source: root.modelData.backgroundSource
+        sourceSize.width: width
+        sourceSize.height: height
         fillMode: Image.Stretch
         asynchronous: true
     }
@@ -32,6 +34,8 @@ Item {
         width: parent.width - 20
         height: width
         source: root.modelData.imageSource
+        sourceSize.width: width
+        sourceSize.height: height
         fillMode: Image.PreserveAspectFit
         asynchronous: true
     }
@@ -79,6 +83,8 @@ Item {
                 width: 40
                 height: 40
                 source: root.modelData.priceIconSource
+                sourceSize.width: width
+                sourceSize.height: height
                 fillMode: Image.PreserveAspectFit
             }
             Text {

@@ -42,6 +42,8 @@ PanelFrame {
                 Image {
                     anchors.fill: picture
                     source: panel.controller.backgroundSource
+                    sourceSize.width: width
+                    sourceSize.height: height
                     fillMode: Image.Stretch
                 }
                 Image {

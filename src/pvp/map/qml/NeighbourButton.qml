@@ -24,6 +24,8 @@ Item {
             width: 180
             height: 180
             source: button.card
+            sourceSize.width: width
+            sourceSize.height: height
             opacity: 0.8
             fillMode: Image.PreserveAspectFit
             asynchronous: true
@@ -32,6 +34,8 @@ Item {
             anchors.fill: back
             anchors.margins: 12
             source: button.icon
+            sourceSize.width: width
+            sourceSize.height: height
             opacity: 0.8
             fillMode: Image.PreserveAspectFit
             asynchronous: true

@@ -28,6 +28,8 @@ Item {
             width: Math.min(parent.width, parent.height - 40)
             height: width
             source: cell.card
+            sourceSize.width: width
+            sourceSize.height: height
             fillMode: Image.PreserveAspectFit
             asynchronous: true
         }
@@ -35,6 +37,8 @@ Item {
             anchors.fill: back
             anchors.margins: 8
             source: cell.icon
+            sourceSize.width: width
+            sourceSize.height: height
             fillMode: Image.PreserveAspectFit
             asynchronous: true
         }

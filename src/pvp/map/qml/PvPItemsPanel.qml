@@ -58,6 +58,8 @@ PanelFrame {
                         width: Math.min(parent.width, parent.height)
                         height: width
                         source: panel.c.card
+                        sourceSize.width: width
+                        sourceSize.height: height
                         fillMode: Image.PreserveAspectFit
                         asynchronous: true
                     }
@@ -65,6 +67,8 @@ PanelFrame {
                         anchors.fill: back
                         anchors.margins: 24
                         source: panel.c.icon
+                        sourceSize.width: width
+                        sourceSize.height: height
                         fillMode: Image.PreserveAspectFit
                         asynchronous: true
                     }

@@ -22,6 +22,8 @@ ColumnLayout {
             id: back
             anchors.fill: parent
             source: card.side.card
+            sourceSize.width: width
+            sourceSize.height: height
             fillMode: Image.PreserveAspectFit
             asynchronous: true
         }
@@ -29,6 +31,8 @@ ColumnLayout {
             anchors.fill: parent
             anchors.margins: 16
             source: card.side.icon
+            sourceSize.width: width
+            sourceSize.height: height
             fillMode: Image.PreserveAspectFit
             asynchronous: true
         }

@@ -134,6 +134,30 @@ namespace {
         frame::badge(p, kCentre, 118, ring, ring, ringWidth);
     }
 
+    /// A contact button wider than high: the contact's badge at the left of a banner in its colour,
+    /// its title beside it.
+    QImage contactBanner(const Item& item, const Motif& m, int width, int height)
+    {
+        QImage img = blankImage(width, height);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r(8, 8, width - 16, height - 16);
+        frame::card(p, r, r.height() / 2, m.main.lighter(110), m.main.darker(160), m.main.lighter(140), 4);
+        QPainterPath inside;
+        inside.addRoundedRect(r, r.height() / 2, r.height() / 2);
+        frame::pattern(p, inside, frame::Pattern::Chevrons, withAlpha(QColor(255, 255, 255), 30), 28);
+        const qreal radius = r.height() / 2 - 14;
+        const QPointF centre(r.left() + r.height() / 2, r.center().y());
+        frame::badge(p, centre, radius, m.main.lighter(120), m.main, 8);
+        const QRectF box(centre.x() - radius * 0.7, centre.y() - radius * 0.7, radius * 1.4, radius * 1.4);
+        frame::glyph(p, img.size(), box, m.glyph, m.main.lighter(120), m.accent);
+        const QString title = item.hint("title").isEmpty() ? item.name : item.hint("title");
+        const qreal textLeft = centre.x() + radius + 24;
+        frame::lettering(p, title.toUpper(), r.height() * 0.42,
+            QPointF((textLeft + r.right() - 24) / 2, r.center().y()), r.right() - 24 - textLeft, tone::white, 8);
+        return img;
+    }
+
 } // namespace
 
 QImage paintMission(const Item& item)
@@ -298,9 +322,16 @@ QImage paintContact(const Item& item)
         { "social", "network", QColor("#2fb4e8"), white },
         { "video", "play", QColor("#e84a4a"), white },
         { "website", "globe", QColor("#4ac48a"), white },
+        { "forum", "people", QColor("#e0843a"), white },
     };
     static const Motif fallback { "", "info", theme::pve, white };
     const Motif& m = motifFor(table, item.name, fallback);
+    const int width = item.hints.value("width").toInt();
+    const int height = item.hints.value("height").toInt();
+    if (width > height && height > 0) {
+        p.end();
+        return contactBanner(item, m, width, height);
+    }
     circleBadge(p, m.main, 12);
     frame::glyph(p, img.size(), QRectF(60, 60, 136, 136), m.glyph, m.main, m.accent);
     return img;

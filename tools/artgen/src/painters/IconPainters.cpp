@@ -172,9 +172,16 @@ QImage paintMenu(const Item& item)
         { "cosmetics", "shirt", theme::pvp },
         { "shop", "bag", theme::accent },
         { "stats", "chart", theme::pvp },
+        { "compare", "people", theme::pvp },
+        { "leaderboard", "trophy", theme::accent },
+        { "profile", "binoculars", theme::pve },
+        { "research", "flask", theme::accent, theme::pve },
         { "map", "map", theme::pve },
         { "news", "news", theme::pve },
         { "challenges", "checklist", theme::accent },
+        { "notifications", "horn", theme::accent },
+        { "stwvideos", "play", theme::pve },
+        { "brvideos", "play", theme::pvp },
     };
     QImage img = iconCanvas();
     QPainter p(&img);

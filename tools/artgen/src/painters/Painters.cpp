@@ -31,7 +31,7 @@ QImage paintItem(const Item& item, const Palette& palette)
     if (f == "Images/Jobs/") return paintJob(item);
     if (f == "Images/Defenders/") return paintDefender(item);
     if (f == "Images/Personalities/") return paintPersonality(item);
-    if (f == "Images/ContactApps/") return paintContact(item);
+    if (f == "Images/ContactApps/" || item.target == Target::AppData) return paintContact(item);
     if (f == "Images/UI/") return paintRarityCard(item, palette);
     if (f == "Images/BP/") return paintBattlePass(item, palette);
     if (f == "Images/pvpweps/") return paintPvpWeapon(item);

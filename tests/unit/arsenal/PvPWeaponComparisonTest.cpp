@@ -43,9 +43,9 @@ std::vector<PvPWeaponType> families()
     };
 }
 
-class WeaponComparisonTest : public LanternTest {
+class PvPWeaponComparisonTest : public LanternTest {
 protected:
-    WeaponComparisonTest()
+    PvPWeaponComparisonTest()
     {
         makeApp();
         panel = app->shell().makePanel(QStringLiteral("PvPWeapons"));
@@ -136,7 +136,7 @@ TEST(WeaponStatTest, ElevenRowsInTheirOrder)
     EXPECT_FALSE(rows[7].lowerIsBetter);
 }
 
-TEST_F(WeaponComparisonTest, FirstOpeningFillsBothSidesAndShowsThePictures)
+TEST_F(PvPWeaponComparisonTest, FirstOpeningFillsBothSidesAndShowsThePictures)
 {
     script->loadAndShow();
     EXPECT_TRUE(panel->isOpen());
@@ -160,7 +160,7 @@ TEST_F(WeaponComparisonTest, FirstOpeningFillsBothSidesAndShowsThePictures)
     EXPECT_EQ(row(0, PvPStatTable::VerdictTextRole), QStringLiteral("equal"));
 }
 
-TEST_F(WeaponComparisonTest, DropDownsChooseByFamilyAndRarity)
+TEST_F(PvPWeaponComparisonTest, DropDownsChooseByFamilyAndRarity)
 {
     script->loadAndShow();
     script->wepCat2Changed(1);
@@ -186,7 +186,7 @@ TEST_F(WeaponComparisonTest, DropDownsChooseByFamilyAndRarity)
     EXPECT_EQ(two.card(), QStringLiteral("card:uncommon"));
 }
 
-TEST_F(WeaponComparisonTest, ASelectionWithoutAWeaponLeavesTheStatisticsAsTheyWere)
+TEST_F(PvPWeaponComparisonTest, ASelectionWithoutAWeaponLeavesTheStatisticsAsTheyWere)
 {
     script->loadAndShow();
     script->wepCat2Changed(1);
@@ -198,7 +198,7 @@ TEST_F(WeaponComparisonTest, ASelectionWithoutAWeaponLeavesTheStatisticsAsTheyWe
     EXPECT_EQ(script->side(false).name(), QStringLiteral("Pump"));
 }
 
-TEST_F(WeaponComparisonTest, ThePickerOrdersWeaponsInRowsOfFiveAndFillsTheChosenSide)
+TEST_F(PvPWeaponComparisonTest, ThePickerOrdersWeaponsInRowsOfFiveAndFillsTheChosenSide)
 {
     std::vector<PvPWeaponType> types;
     for (int f = 0; f < 5; ++f) {
