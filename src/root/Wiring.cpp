@@ -5,6 +5,7 @@
 #include "app/settings/SettingsWiring.h"
 #include "pvp/cosmetics/ShopNotifications.h"
 #include "root/App.h"
+#include "root/CollectionBookSources.h"
 #include "services/backup/BackupWiring.h"
 #include "services/notifications/ResearchAlarmScript.h"
 #include "services/notifications/NotificationPanelScript.h"
@@ -40,6 +41,8 @@ Wired wireAll(App& app)
     const MissionsWired missions = wireMissions(core);
     const HeroesWired heroes = wireHeroes(core);
     const WeaponsWired weapons = wireWeapons(core);
+    const CollectionWired collection = wireCollection(core);
+    connectCollectionBook(collection, heroes, weapons);
     const CosmeticsWired cosmetics = wireCosmetics(core);
     const ChallengesWired challenges = wireChallenges(core);
     const MapWired map = wireMap(core);
@@ -56,8 +59,8 @@ Wired wireAll(App& app)
     // through the store whose consumers are all registered by now.
     Shell* shell = &app.shell();
     shell->onMainScreenStart([shell] { shell->mainMenu().start(); });
-    return { core, missions, heroes, weapons, cosmetics, challenges, map, researchAlarm, stats, notifications, feeds,
-        ads, links };
+    return { core, missions, heroes, weapons, collection, cosmetics, challenges, map, researchAlarm, stats,
+        notifications, feeds, ads, links };
 }
 
 } // namespace lantern

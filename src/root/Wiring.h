@@ -2,6 +2,7 @@
 
 #include "app/links/LinksWiring.h"
 #include "app/widgets/CoreContext.h"
+#include "pve/collection/CollectionWiring.h"
 #include "pve/heroes/HeroesWiring.h"
 #include "feeds/FeedsWiring.h"
 #include "pve/missions/MissionsWiring.h"
@@ -24,6 +25,7 @@ struct Wired {
     MissionsWired missions;
     HeroesWired heroes;
     WeaponsWired weapons;
+    CollectionWired collection;
     CosmeticsWired cosmetics;
     ChallengesWired challenges;
     MapWired map;

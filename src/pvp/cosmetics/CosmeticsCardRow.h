@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pvp/cosmetics/ObjectListProperty.h"
+#include "app/widgets/ObjectListProperty.h"
 #include "pvp/cosmetics/PvPSalePrefabScript.h"
 
 #include <QList>

@@ -6,7 +6,7 @@
 #include "pvp/cosmetics/CosmeticsCardRow.h"
 #include "pvp/cosmetics/CosmeticsCatalogue.h"
 #include "pvp/cosmetics/CosmeticsGrid.h"
-#include "pvp/cosmetics/ObjectListProperty.h"
+#include "app/widgets/ObjectListProperty.h"
 #include "pvp/cosmetics/PvPSalePrefabScript.h"
 
 #include <QObject>

@@ -2,7 +2,7 @@
 
 #include "app/widgets/SizeHelper.h"
 #include "pvp/cosmetics/CosmeticsCardRow.h"
-#include "pvp/cosmetics/ObjectListProperty.h"
+#include "app/widgets/ObjectListProperty.h"
 #include "pvp/cosmetics/PvPSalePrefabScript.h"
 #include "pvp/cosmetics/Records.h"
 

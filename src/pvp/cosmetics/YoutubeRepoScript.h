@@ -2,7 +2,7 @@
 
 #include "app/Panel.h"
 #include "app/widgets/SizeHelper.h"
-#include "pvp/cosmetics/ObjectListProperty.h"
+#include "app/widgets/ObjectListProperty.h"
 #include "pvp/cosmetics/Records.h"
 #include "pvp/cosmetics/YoutubeLinkButtonScript.h"
 #include "pvp/cosmetics/YoutubeLinkParent.h"

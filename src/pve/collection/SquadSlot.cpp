@@ -1,0 +1,37 @@
+#include "pve/collection/SquadSlot.h"
+
+#include "platform/PrefStore.h"
+
+namespace lantern {
+
+SquadSlot::SquadSlot(Spec spec, PrefStore& prefs, QObject* parent)
+    : QObject(parent)
+    , m_spec(std::move(spec))
+    , m_prefs(prefs)
+    , m_owned(hasOwned() && prefs.isFlagSet(m_spec.ownedKey))
+    , m_booked(prefs.isFlagSet(m_spec.bookedKey))
+{
+}
+
+void SquadSlot::setOwned(bool on)
+{
+    if (!hasOwned()) {
+        return;
+    }
+    m_prefs.setInt(m_spec.ownedKey, on ? 1 : 0);
+    if (m_owned != on) {
+        m_owned = on;
+        Q_EMIT ownedChanged();
+    }
+}
+
+void SquadSlot::setBooked(bool on)
+{
+    m_prefs.setInt(m_spec.bookedKey, on ? 1 : 0);
+    if (m_booked != on) {
+        m_booked = on;
+        Q_EMIT bookedChanged();
+    }
+}
+
+} // namespace lantern
