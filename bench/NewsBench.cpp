@@ -8,6 +8,7 @@
 #include "feeds/VideosPanelScript.h"
 #include "images/ImageCache.h"
 #include "images/PictureRegistry.h"
+#include "platform/AnalyticsSink.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/FileStore.h"
@@ -16,7 +17,6 @@
 #include "platform/QtHttpClient.h"
 #include "platform/Scheduler.h"
 #include "platform/Settings.h"
-#include "platform/AnalyticsSink.h"
 #include "services/FirebaseControl.h"
 
 #include <QCoreApplication>

@@ -256,7 +256,6 @@ int main(int argc, char* argv[])
         push.deliverLink(link);
     }
 
-
     if (!options.exportFile.isEmpty() || !options.importFile.isEmpty()) {
         PlayerDataService playerData(prefs, clock);
         return PlayerDataCommand::run(playerData, prefs, options.exportFile, options.importFile, stdout, stderr);

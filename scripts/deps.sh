@@ -8,7 +8,7 @@ PACKAGES=(
   qml6-module-qtquick-layouts qml6-module-qtqml-workerscript qml6-module-qtqml-models qml6-module-qtquick-shapes
   qml6-module-qt-labs-qmlmodels
   qcoro-qt6-dev nlohmann-json3-dev libsqlite3-dev libcpp-httplib-dev fonts-dejavu-core
-  appstream desktop-file-utils clang-tidy
+  appstream desktop-file-utils clang-tidy clang-format
   libgtest-dev libgmock-dev libbenchmark-dev libsimdjson-dev
   clang libclang-rt-14-dev llvm
   dbus-daemon

@@ -5,6 +5,8 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 # The include graph must follow the link graph: no cycle, no include against the layers.
 scripts/check-includes.py
+# Every C++ file is formatted by the repository's .clang-format.
+scripts/check-format.sh
 LANTERN_WERROR=ON scripts/build.sh
 BUILD_DIR="${BUILD_DIR:-build}"
 # Every QML module passes qmllint: a warning fails the run.

@@ -7,15 +7,15 @@
 
 namespace lantern {
 namespace {
-const QString kCat = QStringLiteral("dialogs");
-QString trueFalse(bool b)
-{
-    return b ? QStringLiteral("True") : QStringLiteral("False");
-}
+    const QString kCat = QStringLiteral("dialogs");
+    QString trueFalse(bool b)
+    {
+        return b ? QStringLiteral("True") : QStringLiteral("False");
+    }
 } // namespace
 
-ImportantMessageDialogScript::ImportantMessageDialogScript(PrefStore& prefs, Device& device, QString appVersion,
-                                                           Panel* panel, QObject* parent)
+ImportantMessageDialogScript::ImportantMessageDialogScript(
+    PrefStore& prefs, Device& device, QString appVersion, Panel* panel, QObject* parent)
     : QObject(parent)
     , m_prefs(prefs)
     , m_device(device)
@@ -39,7 +39,7 @@ void ImportantMessageDialogScript::showIfNeeded(const ImportantMessage& m)
     }
     const bool pveShown = m_prefs.getInt(QStringLiteral("MENU_PVE"), 1) == 1;
     const bool byMode = m.mode == QLatin1String("both") || (m.mode == QLatin1String("pve") && pveShown)
-                     || (m.mode == QLatin1String("pvp") && !pveShown);
+        || (m.mode == QLatin1String("pvp") && !pveShown);
     Log::debug(kCat, QStringLiteral("ShowByMode: ") + trueFalse(byMode));
     if (!byMode) {
         return;

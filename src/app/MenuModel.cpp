@@ -85,19 +85,25 @@ QVariant MenuModel::data(const QModelIndex& index, int role) const
     const size_t at = m_rows[size_t(index.row())];
     const Entry& e = m_entries[at];
     switch (role) {
-    case KeyRole: return e.key;
-    case TitleRole: return e.title;
-    case SubtitleRole: return e.subtitle;
-    case IconRole: return e.icon;
-    case BadgeRole: return bool(m_states[at].badge) && m_states[at].badge();
-    default: return {};
+    case KeyRole:
+        return e.key;
+    case TitleRole:
+        return e.title;
+    case SubtitleRole:
+        return e.subtitle;
+    case IconRole:
+        return e.icon;
+    case BadgeRole:
+        return bool(m_states[at].badge) && m_states[at].badge();
+    default:
+        return {};
     }
 }
 
 QHash<int, QByteArray> MenuModel::roleNames() const
 {
-    return {{KeyRole, "key"}, {TitleRole, "title"}, {SubtitleRole, "subtitle"}, {IconRole, "icon"},
-        {BadgeRole, "badge"}};
+    return { { KeyRole, "key" }, { TitleRole, "title" }, { SubtitleRole, "subtitle" }, { IconRole, "icon" },
+        { BadgeRole, "badge" } };
 }
 
 } // namespace lantern

@@ -6,7 +6,7 @@
 
 namespace lantern {
 namespace {
-const QString kCat = QStringLiteral("panels");
+    const QString kCat = QStringLiteral("panels");
 }
 
 PanelStackHandler::PanelStackHandler(Device* device, QObject* parent)

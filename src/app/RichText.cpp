@@ -7,35 +7,40 @@
 namespace lantern {
 namespace {
 
-QString escapeText(QStringView text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == QLatin1Char('&')) out += QLatin1String("&amp;");
-        else if (c == QLatin1Char('<')) out += QLatin1String("&lt;");
-        else if (c == QLatin1Char('>')) out += QLatin1String("&gt;");
-        else if (c == QLatin1Char('\n')) out += QLatin1String("<br>");
-        else out += c;
+    QString escapeText(QStringView text)
+    {
+        QString out;
+        out.reserve(text.size());
+        for (const QChar c : text) {
+            if (c == QLatin1Char('&'))
+                out += QLatin1String("&amp;");
+            else if (c == QLatin1Char('<'))
+                out += QLatin1String("&lt;");
+            else if (c == QLatin1Char('>'))
+                out += QLatin1String("&gt;");
+            else if (c == QLatin1Char('\n'))
+                out += QLatin1String("<br>");
+            else
+                out += c;
+        }
+        return out;
     }
-    return out;
-}
 
-bool isColour(const QString& value)
-{
-    static const QRegularExpression hex(QStringLiteral("^#([0-9a-fA-F]{3}|[0-9a-fA-F]{6}|[0-9a-fA-F]{8})$"));
-    static const QRegularExpression name(QStringLiteral("^[a-zA-Z]{3,20}$"));
-    return hex.match(value).hasMatch() || name.match(value).hasMatch();
-}
-
-// #RRGGBBAA is the tag form; CSS in Qt's rich text reads #AARRGGBB, so move the alpha.
-QString cssColour(const QString& value)
-{
-    if (value.startsWith(QLatin1Char('#')) && value.size() == 9) {
-        return QLatin1Char('#') + value.mid(7, 2) + value.mid(1, 6);
+    bool isColour(const QString& value)
+    {
+        static const QRegularExpression hex(QStringLiteral("^#([0-9a-fA-F]{3}|[0-9a-fA-F]{6}|[0-9a-fA-F]{8})$"));
+        static const QRegularExpression name(QStringLiteral("^[a-zA-Z]{3,20}$"));
+        return hex.match(value).hasMatch() || name.match(value).hasMatch();
     }
-    return value;
-}
+
+    // #RRGGBBAA is the tag form; CSS in Qt's rich text reads #AARRGGBB, so move the alpha.
+    QString cssColour(const QString& value)
+    {
+        if (value.startsWith(QLatin1Char('#')) && value.size() == 9) {
+            return QLatin1Char('#') + value.mid(7, 2) + value.mid(1, 6);
+        }
+        return value;
+    }
 
 } // namespace
 
@@ -66,8 +71,8 @@ QString RichText::toHtml(const QString& text, double basePx)
         if (closing) {
             if (lower == QLatin1String("b") || lower == QLatin1String("s") || lower == QLatin1String("i")) {
                 out += QStringLiteral("</%1>").arg(lower);
-            } else if (lower == QLatin1String("color") || lower == QLatin1String("size") || lower == QLatin1String("font")
-                       || lower.isEmpty()) {
+            } else if (lower == QLatin1String("color") || lower == QLatin1String("size")
+                || lower == QLatin1String("font") || lower.isEmpty()) {
                 out += QLatin1String("</span>");
             } else {
                 out += escapeText(m.captured(0));
@@ -80,7 +85,8 @@ QString RichText::toHtml(const QString& text, double basePx)
             out += QLatin1String("<br>");
         } else if (lower.startsWith(QLatin1String("color="))) {
             const QString colour = body.mid(6).remove(QLatin1Char('"'));
-            out += isColour(colour) ? QStringLiteral("<span style=\"color:%1\">").arg(cssColour(colour)) : QStringLiteral("<span>");
+            out += isColour(colour) ? QStringLiteral("<span style=\"color:%1\">").arg(cssColour(colour))
+                                    : QStringLiteral("<span>");
         } else if (body.startsWith(QLatin1Char('#')) && isColour(body)) {
             out += QStringLiteral("<span style=\"color:%1\">").arg(cssColour(body));
         } else if (lower.startsWith(QLatin1String("size="))) {

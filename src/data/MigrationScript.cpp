@@ -76,7 +76,9 @@ void MigrationScript::migrate5()
 {
     QString error;
     const auto text = FileStore::readResource(QString::fromLatin1(kTablePath));
-    const auto table = text ? JSONUtil::getJsonArray<WeaponMigrationEntry>(*text, &error, QString::fromLatin1(kTablePath)) : std::nullopt;
+    const auto table = text
+        ? JSONUtil::getJsonArray<WeaponMigrationEntry>(*text, &error, QString::fromLatin1(kTablePath))
+        : std::nullopt;
     if (!table) {
         // The table ships with the app; without it the step has not gone through its table, so it
         // stays pending for a build that has one.

@@ -335,7 +335,9 @@ QCoro::Task<> UpdateHandler::geCosmeticsVersion()
         co_return;
     }
     QString error = response.error;
-    const auto versions = response.ok() ? decodeJson<CosmeticsVersion>(response.body, &error, QStringLiteral("cosmetics version")) : std::nullopt;
+    const auto versions = response.ok()
+        ? decodeJson<CosmeticsVersion>(response.body, &error, QStringLiteral("cosmetics version"))
+        : std::nullopt;
     if (!versions) {
         addToLog(QStringLiteral("Unable to load Cosmetics Version: ") + error);
         co_return;

@@ -89,10 +89,9 @@ template <class Doc, class Decode>
 template <class Doc>
 [[nodiscard]] VersionedLoadResult<Doc> loadVersioned(const FileStore& files, const QString& fileName)
 {
-    return loadVersionedWith<Doc>(
-        files, fileName, [](const QByteArray& text, QString* error, const QString& source) {
-            return decodeJson<Doc>(text, error, source);
-        });
+    return loadVersionedWith<Doc>(files, fileName, [](const QByteArray& text, QString* error, const QString& source) {
+        return decodeJson<Doc>(text, error, source);
+    });
 }
 
 } // namespace lantern

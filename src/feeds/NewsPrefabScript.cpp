@@ -1,7 +1,7 @@
 #include "feeds/NewsPrefabScript.h"
 
-#include "platform/Device.h"
 #include "platform/AnalyticsGateway.h"
+#include "platform/Device.h"
 
 namespace lantern {
 

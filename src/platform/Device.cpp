@@ -11,7 +11,7 @@
 
 namespace lantern {
 namespace {
-const QString kCat = QStringLiteral("device");
+    const QString kCat = QStringLiteral("device");
 }
 
 void DesktopDevice::openUrl(const QString& url)
@@ -19,8 +19,9 @@ void DesktopDevice::openUrl(const QString& url)
     Log::info(kCat, QStringLiteral("Open URL: %1").arg(url));
     const QUrl parsed(url);
     // Only web and mail links leave the app; anything else from a data file is refused.
-    if (!parsed.isValid() || !(parsed.scheme() == QLatin1String("https") || parsed.scheme() == QLatin1String("http")
-                               || parsed.scheme() == QLatin1String("mailto"))) {
+    if (!parsed.isValid()
+        || !(parsed.scheme() == QLatin1String("https") || parsed.scheme() == QLatin1String("http")
+            || parsed.scheme() == QLatin1String("mailto"))) {
         Log::warning(kCat, QStringLiteral("Refused to open %1").arg(url));
         return;
     }

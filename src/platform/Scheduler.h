@@ -35,9 +35,9 @@ public:
         int ms;
         [[nodiscard]] bool await_ready() const noexcept { return false; }
         void await_suspend(std::coroutine_handle<> handle) const { scheduler->resumeLater(ms, handle); }
-        void await_resume() const noexcept {}
+        void await_resume() const noexcept { }
     };
-    [[nodiscard]] SleepAwaiter sleep(int ms) { return SleepAwaiter{this, ms}; }
+    [[nodiscard]] SleepAwaiter sleep(int ms) { return SleepAwaiter { this, ms }; }
 
     /// One frame has passed; per-frame steps listen to `frame`.
     void emitFrame(double dtSeconds) { Q_EMIT frame(dtSeconds); }

@@ -10,155 +10,157 @@
 namespace lantern {
 namespace {
 
-// The one table of defaults. The maker's hosts use the reserved ".example" domain: a real build
-// sets them through a settings file.
-const QList<QPair<QString, QString>>& defaults()
-{
-    static const QList<QPair<QString, QString>> table = {
-        // Roots, moved together by --server.
-        {QStringLiteral("contentRoot"), QStringLiteral("https://content.skarveld.example/")},
-        {QStringLiteral("secondServerRoot"), QStringLiteral("https://qorvu.skarveld.example/")},
-        {QStringLiteral("statsRoot"), QStringLiteral("https://api.skarveld.example/")},
-        {QStringLiteral("shopRoot"), QStringLiteral("https://shop-provider.example/")},
-        {QStringLiteral("webRoot"), QStringLiteral("https://skarveld-lantern.example/")},
-        {QStringLiteral("storageRoot"), QStringLiteral("https://storage.skarveld.example/")},
-        {QStringLiteral("cdnRoot"), QStringLiteral("https://cdn.skarveld.example/")},
+    // The one table of defaults. The maker's hosts use the reserved ".example" domain: a real build
+    // sets them through a settings file.
+    const QList<QPair<QString, QString>>& defaults()
+    {
+        static const QList<QPair<QString, QString>> table = {
+            // Roots, moved together by --server.
+            { QStringLiteral("contentRoot"), QStringLiteral("https://content.skarveld.example/") },
+            { QStringLiteral("secondServerRoot"), QStringLiteral("https://qorvu.skarveld.example/") },
+            { QStringLiteral("statsRoot"), QStringLiteral("https://api.skarveld.example/") },
+            { QStringLiteral("shopRoot"), QStringLiteral("https://shop-provider.example/") },
+            { QStringLiteral("webRoot"), QStringLiteral("https://skarveld-lantern.example/") },
+            { QStringLiteral("storageRoot"), QStringLiteral("https://storage.skarveld.example/") },
+            { QStringLiteral("cdnRoot"), QStringLiteral("https://cdn.skarveld.example/") },
 
-        // Content server and update pipeline.
-        {QStringLiteral("contentBaseUrl"), QStringLiteral("${contentRoot}app-data/")},
-        // "prod" or "beta": the folder of the master descriptor, its data files and patch notes.
-        {QStringLiteral("contentChannel"), QStringLiteral("prod")},
-        {QStringLiteral("cosmeticsVersionUrl"), QStringLiteral("${storageRoot}cosmetics/cosmetics-version2.json")},
-        {QStringLiteral("cosmeticsMajorUrl"), QStringLiteral("${contentBaseUrl}prod/cosmetics-major.json")},
-        {QStringLiteral("cosmeticsMinorUrl"), QStringLiteral("${contentBaseUrl}prod/cosmetics-minor.json")},
-        {QStringLiteral("cosmeticsUpcomingUrl"), QStringLiteral("${contentBaseUrl}prod/cosmetics-upcoming.json")},
-        {QStringLiteral("eternalsBaseUrl"), QStringLiteral("${secondServerRoot}eternals/")},
-        {QStringLiteral("socialDataUrl"), QStringLiteral("${secondServerRoot}app-data/qorvudev.json")},
-        {QStringLiteral("contactImgBaseUrl"), QStringLiteral("${secondServerRoot}app-data/")},
-        {QStringLiteral("iconBaseUrl"), QStringLiteral("${contentBaseUrl}icons/")},
+            // Content server and update pipeline.
+            { QStringLiteral("contentBaseUrl"), QStringLiteral("${contentRoot}app-data/") },
+            // "prod" or "beta": the folder of the master descriptor, its data files and patch notes.
+            { QStringLiteral("contentChannel"), QStringLiteral("prod") },
+            { QStringLiteral("cosmeticsVersionUrl"),
+                QStringLiteral("${storageRoot}cosmetics/cosmetics-version2.json") },
+            { QStringLiteral("cosmeticsMajorUrl"), QStringLiteral("${contentBaseUrl}prod/cosmetics-major.json") },
+            { QStringLiteral("cosmeticsMinorUrl"), QStringLiteral("${contentBaseUrl}prod/cosmetics-minor.json") },
+            { QStringLiteral("cosmeticsUpcomingUrl"), QStringLiteral("${contentBaseUrl}prod/cosmetics-upcoming.json") },
+            { QStringLiteral("eternalsBaseUrl"), QStringLiteral("${secondServerRoot}eternals/") },
+            { QStringLiteral("socialDataUrl"), QStringLiteral("${secondServerRoot}app-data/qorvudev.json") },
+            { QStringLiteral("contactImgBaseUrl"), QStringLiteral("${secondServerRoot}app-data/") },
+            { QStringLiteral("iconBaseUrl"), QStringLiteral("${contentBaseUrl}icons/") },
 
-        // Web features.
-        {QStringLiteral("missionFeedUrl"), QStringLiteral("${contentBaseUrl}prod/missiondata.json")},
-        {QStringLiteral("missionBackupUrl"), QStringLiteral("${statsRoot}api/stw/missions/cache")},
-        {QStringLiteral("llamaUrl"), QStringLiteral("${contentBaseUrl}prod/llama.json")},
-        {QStringLiteral("newsUrl"), QStringLiteral("${contentBaseUrl}prod/news.json")},
-        {QStringLiteral("statsApiUrl"), QStringLiteral("${statsRoot}api/")},
-        {QStringLiteral("shopApiUrl"), QStringLiteral("${shopRoot}shop/api/shop")},
-        {QStringLiteral("shopApiKey"), QString()},
-        {QStringLiteral("shopImageHost"), QStringLiteral("media.shop-provider.example")},
-        // The item-shop data provider's own web page, credited beside the catalogue.
-        {QStringLiteral("shopProviderPageUrl"), QStringLiteral("${shopRoot}")},
-        {QStringLiteral("webBaseUrl"), QStringLiteral("${webRoot}web/")},
-        {QStringLiteral("historyUrl"), QStringLiteral("${webBaseUrl}api/history")},
-        {QStringLiteral("shopDeepLinkUrl"), QStringLiteral("${webBaseUrl}shop")},
-        {QStringLiteral("appShareUrl"), QStringLiteral("${webBaseUrl}share")},
-        {QStringLiteral("shopShareUrl"), QStringLiteral("${webBaseUrl}itemshop")},
-        // A shared cosmetic's link: this, then kind-message-id (see the detail dialog).
-        {QStringLiteral("cosmeticShareUrl"), QStringLiteral("${webBaseUrl}sharing?code=")},
-        {QStringLiteral("guideShareUrl"), QStringLiteral("${webBaseUrl}guide/?")},
-        {QStringLiteral("ytLinkBaseUrl"), QStringLiteral("https://videos.skarveld.example/v/")},
-        // The video site's watch page: the prefix + "watch?v=" + the video's id.
-        {QStringLiteral("videoWatchBaseUrl"), QStringLiteral("https://videos.skarveld.example/")},
-        // Push messages: an ntfy server (open protocol); the local content server plays one here.
-        {QStringLiteral("pushServerUrl"), QStringLiteral("${contentRoot}push/")},
+            // Web features.
+            { QStringLiteral("missionFeedUrl"), QStringLiteral("${contentBaseUrl}prod/missiondata.json") },
+            { QStringLiteral("missionBackupUrl"), QStringLiteral("${statsRoot}api/stw/missions/cache") },
+            { QStringLiteral("llamaUrl"), QStringLiteral("${contentBaseUrl}prod/llama.json") },
+            { QStringLiteral("newsUrl"), QStringLiteral("${contentBaseUrl}prod/news.json") },
+            { QStringLiteral("statsApiUrl"), QStringLiteral("${statsRoot}api/") },
+            { QStringLiteral("shopApiUrl"), QStringLiteral("${shopRoot}shop/api/shop") },
+            { QStringLiteral("shopApiKey"), QString() },
+            { QStringLiteral("shopImageHost"), QStringLiteral("media.shop-provider.example") },
+            // The item-shop data provider's own web page, credited beside the catalogue.
+            { QStringLiteral("shopProviderPageUrl"), QStringLiteral("${shopRoot}") },
+            { QStringLiteral("webBaseUrl"), QStringLiteral("${webRoot}web/") },
+            { QStringLiteral("historyUrl"), QStringLiteral("${webBaseUrl}api/history") },
+            { QStringLiteral("shopDeepLinkUrl"), QStringLiteral("${webBaseUrl}shop") },
+            { QStringLiteral("appShareUrl"), QStringLiteral("${webBaseUrl}share") },
+            { QStringLiteral("shopShareUrl"), QStringLiteral("${webBaseUrl}itemshop") },
+            // A shared cosmetic's link: this, then kind-message-id (see the detail dialog).
+            { QStringLiteral("cosmeticShareUrl"), QStringLiteral("${webBaseUrl}sharing?code=") },
+            { QStringLiteral("guideShareUrl"), QStringLiteral("${webBaseUrl}guide/?") },
+            { QStringLiteral("ytLinkBaseUrl"), QStringLiteral("https://videos.skarveld.example/v/") },
+            // The video site's watch page: the prefix + "watch?v=" + the video's id.
+            { QStringLiteral("videoWatchBaseUrl"), QStringLiteral("https://videos.skarveld.example/") },
+            // Push messages: an ntfy server (open protocol); the local content server plays one here.
+            { QStringLiteral("pushServerUrl"), QStringLiteral("${contentRoot}push/") },
 
-        // Store pages and outbound links.
-        {QStringLiteral("iosStoreUrl"), QStringLiteral("https://apps.skarveld.example/ios/skarveld-lantern")},
-        {QStringLiteral("androidStoreUrl"), QStringLiteral("https://apps.skarveld.example/android/skarveld-lantern")},
-        {QStringLiteral("officialMobileUrl"), QStringLiteral("https://skarveld.example/mobile")},
-        {QStringLiteral("privacyPolicyUrl"), QStringLiteral("${webRoot}privacy")},
-        {QStringLiteral("patreonUrl"), QStringLiteral("https://crowdfunding.example/qorvudev")},
-        {QStringLiteral("discordUrl"), QStringLiteral("https://chat.skarveld.example/invite/lantern")},
-        {QStringLiteral("supportMail"), QStringLiteral("support@skarveld-lantern.example")},
-        {QStringLiteral("emotesIosUrl"), QStringLiteral("https://apps.skarveld.example/ios/emotes")},
-        {QStringLiteral("emotesAndroidUrl"), QStringLiteral("https://apps.skarveld.example/android/emotes")},
-        {QStringLiteral("pixelsIosUrl"), QStringLiteral("https://apps.skarveld.example/ios/pixels")},
-        {QStringLiteral("pixelsAndroidUrl"), QStringLiteral("https://apps.skarveld.example/android/pixels")},
-        {QStringLiteral("adAppId"), QStringLiteral("lantern-desktop")},
-        // The store page the desktop's review prompt opens.
-        {QStringLiteral("reviewStoreUrl"), QStringLiteral("${androidStoreUrl}")},
+            // Store pages and outbound links.
+            { QStringLiteral("iosStoreUrl"), QStringLiteral("https://apps.skarveld.example/ios/skarveld-lantern") },
+            { QStringLiteral("androidStoreUrl"),
+                QStringLiteral("https://apps.skarveld.example/android/skarveld-lantern") },
+            { QStringLiteral("officialMobileUrl"), QStringLiteral("https://skarveld.example/mobile") },
+            { QStringLiteral("privacyPolicyUrl"), QStringLiteral("${webRoot}privacy") },
+            { QStringLiteral("patreonUrl"), QStringLiteral("https://crowdfunding.example/qorvudev") },
+            { QStringLiteral("discordUrl"), QStringLiteral("https://chat.skarveld.example/invite/lantern") },
+            { QStringLiteral("supportMail"), QStringLiteral("support@skarveld-lantern.example") },
+            { QStringLiteral("emotesIosUrl"), QStringLiteral("https://apps.skarveld.example/ios/emotes") },
+            { QStringLiteral("emotesAndroidUrl"), QStringLiteral("https://apps.skarveld.example/android/emotes") },
+            { QStringLiteral("pixelsIosUrl"), QStringLiteral("https://apps.skarveld.example/ios/pixels") },
+            { QStringLiteral("pixelsAndroidUrl"), QStringLiteral("https://apps.skarveld.example/android/pixels") },
+            { QStringLiteral("adAppId"), QStringLiteral("lantern-desktop") },
+            // The store page the desktop's review prompt opens.
+            { QStringLiteral("reviewStoreUrl"), QStringLiteral("${androidStoreUrl}") },
 
-        // Video ads: "none" (the desktop has no ad service) or "demo" (placeholder ads played in
-        // the app, with these lengths and this loading delay).
-        {QStringLiteral("adService"), QStringLiteral("none")},
-        {QStringLiteral("adDemoLoadMs"), QStringLiteral("1500")},
-        {QStringLiteral("adDemoVideoSeconds"), QStringLiteral("15")},
-        {QStringLiteral("adDemoRewardedSeconds"), QStringLiteral("30")},
+            // Video ads: "none" (the desktop has no ad service) or "demo" (placeholder ads played in
+            // the app, with these lengths and this loading delay).
+            { QStringLiteral("adService"), QStringLiteral("none") },
+            { QStringLiteral("adDemoLoadMs"), QStringLiteral("1500") },
+            { QStringLiteral("adDemoVideoSeconds"), QStringLiteral("15") },
+            { QStringLiteral("adDemoRewardedSeconds"), QStringLiteral("30") },
 
-        // Tunables.
-        {QStringLiteral("httpTimeoutMs"), QStringLiteral("20000")},
-        {QStringLiteral("httpMaxBytes"), QStringLiteral("33554432")},
-        {QStringLiteral("updateLogging"), QStringLiteral("1")},
-        {QStringLiteral("imageDebugLog"), QStringLiteral("0")},
-        // The tab the mission panel shows first: 0 alerts, 1 storms, 2 group missions.
-        {QStringLiteral("missionsStartTab"), QStringLiteral("0")},
-        // Push stream reconnection: the first delay, doubling up to the bound; a stream silent
-        // for longer than pushSilenceMs (servers send keepalives) is reopened.
-        {QStringLiteral("pushRetryMinMs"), QStringLiteral("2000")},
-        {QStringLiteral("pushRetryMaxMs"), QStringLiteral("300000")},
-        {QStringLiteral("pushSilenceMs"), QStringLiteral("90000")},
-        // 1 in a development run: incoming deep links are then not handled.
-        {QStringLiteral("developmentEnvironment"), QStringLiteral("0")},
-        // The size of all text relative to the platform's default, as a phone's font-size setting
-        // does (0.75 to 2).
-        {QStringLiteral("fontScale"), QStringLiteral("1")},
-        // The map's zoom at its first opening, in percent of the picture's own size: 50 shows
-        // the whole island across the screen's width.
-        {QStringLiteral("mapStartZoom"), QStringLiteral("50")},
+            // Tunables.
+            { QStringLiteral("httpTimeoutMs"), QStringLiteral("20000") },
+            { QStringLiteral("httpMaxBytes"), QStringLiteral("33554432") },
+            { QStringLiteral("updateLogging"), QStringLiteral("1") },
+            { QStringLiteral("imageDebugLog"), QStringLiteral("0") },
+            // The tab the mission panel shows first: 0 alerts, 1 storms, 2 group missions.
+            { QStringLiteral("missionsStartTab"), QStringLiteral("0") },
+            // Push stream reconnection: the first delay, doubling up to the bound; a stream silent
+            // for longer than pushSilenceMs (servers send keepalives) is reopened.
+            { QStringLiteral("pushRetryMinMs"), QStringLiteral("2000") },
+            { QStringLiteral("pushRetryMaxMs"), QStringLiteral("300000") },
+            { QStringLiteral("pushSilenceMs"), QStringLiteral("90000") },
+            // 1 in a development run: incoming deep links are then not handled.
+            { QStringLiteral("developmentEnvironment"), QStringLiteral("0") },
+            // The size of all text relative to the platform's default, as a phone's font-size setting
+            // does (0.75 to 2).
+            { QStringLiteral("fontScale"), QStringLiteral("1") },
+            // The map's zoom at its first opening, in percent of the picture's own size: 50 shows
+            // the whole island across the screen's width.
+            { QStringLiteral("mapStartZoom"), QStringLiteral("50") },
+        };
+        return table;
+    }
+
+    /// The roots every maker and provider address is built on, which --server moves together.
+    constexpr const char* kRoots[]
+        = { "contentRoot", "secondServerRoot", "statsRoot", "shopRoot", "webRoot", "storageRoot", "cdnRoot" };
+
+    QString defaultOf(const QString& key)
+    {
+        for (const auto& [name, value] : defaults()) {
+            if (name == key) {
+                return value;
+            }
+        }
+        return {};
+    }
+
+    /// The numeric settings and the whole numbers each accepts.
+    struct NumericRange {
+        const char* key;
+        qint64 min;
+        qint64 max;
     };
-    return table;
-}
+    constexpr NumericRange kNumericRanges[] = {
+        // A timeout of 0 would switch it off, and a hanging feed would then never fail over.
+        { "httpTimeoutMs", 100, 600'000 },
+        { "httpMaxBytes", 1024, qint64(1) << 30 },
+        { "updateLogging", 0, 1 },
+        { "imageDebugLog", 0, 1 },
+        { "missionsStartTab", 0, 2 },
+        { "mapStartZoom", 5, 400 },
+        // A push retry below 100 ms would reconnect in a tight loop against a server that is down.
+        { "pushRetryMinMs", 100, 3'600'000 },
+        { "pushRetryMaxMs", 100, 86'400'000 },
+        { "pushSilenceMs", 1000, 3'600'000 },
+        { "developmentEnvironment", 0, 1 },
+    };
 
-/// The roots every maker and provider address is built on, which --server moves together.
-constexpr const char* kRoots[]
-    = { "contentRoot", "secondServerRoot", "statsRoot", "shopRoot", "webRoot", "storageRoot", "cdnRoot" };
-
-QString defaultOf(const QString& key)
-{
-    for (const auto& [name, value] : defaults()) {
-        if (name == key) {
-            return value;
+    const NumericRange* numericRange(const QString& key)
+    {
+        for (const NumericRange& range : kNumericRanges) {
+            if (key == QLatin1String(range.key)) {
+                return &range;
+            }
         }
+        return nullptr;
     }
-    return {};
-}
 
-/// The numeric settings and the whole numbers each accepts.
-struct NumericRange {
-    const char* key;
-    qint64 min;
-    qint64 max;
-};
-constexpr NumericRange kNumericRanges[] = {
-    // A timeout of 0 would switch it off, and a hanging feed would then never fail over.
-    { "httpTimeoutMs", 100, 600'000 },
-    { "httpMaxBytes", 1024, qint64(1) << 30 },
-    { "updateLogging", 0, 1 },
-    { "imageDebugLog", 0, 1 },
-    { "missionsStartTab", 0, 2 },
-    { "mapStartZoom", 5, 400 },
-    // A push retry below 100 ms would reconnect in a tight loop against a server that is down.
-    { "pushRetryMinMs", 100, 3'600'000 },
-    { "pushRetryMaxMs", 100, 86'400'000 },
-    { "pushSilenceMs", 1000, 3'600'000 },
-    { "developmentEnvironment", 0, 1 },
-};
-
-const NumericRange* numericRange(const QString& key)
-{
-    for (const NumericRange& range : kNumericRanges) {
-        if (key == QLatin1String(range.key)) {
-            return &range;
-        }
+    const QRegularExpression& referencePattern()
+    {
+        static const QRegularExpression re(QStringLiteral(R"(\$\{([A-Za-z0-9_]+)\})"));
+        return re;
     }
-    return nullptr;
-}
-
-const QRegularExpression& referencePattern()
-{
-    static const QRegularExpression re(QStringLiteral(R"(\$\{([A-Za-z0-9_]+)\})"));
-    return re;
-}
 
 } // namespace
 
@@ -282,10 +284,11 @@ bool Settings::loadFile(const QString& path, QString* error)
         if (error) *error = QStringLiteral("Cannot read settings file %1: %2").arg(path, file.errorString());
         return false;
     }
-    QJsonParseError parseError{};
+    QJsonParseError parseError {};
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
     if (!doc.isObject()) {
-        if (error) *error = QStringLiteral("Settings file %1 is not a JSON object: %2").arg(path, parseError.errorString());
+        if (error)
+            *error = QStringLiteral("Settings file %1 is not a JSON object: %2").arg(path, parseError.errorString());
         return false;
     }
     const QJsonObject object = doc.object();

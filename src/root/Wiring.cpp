@@ -7,8 +7,8 @@
 #include "root/App.h"
 #include "root/CollectionBookSources.h"
 #include "services/backup/BackupWiring.h"
-#include "services/notifications/ResearchAlarmScript.h"
 #include "services/notifications/NotificationPanelScript.h"
+#include "services/notifications/ResearchAlarmScript.h"
 
 #include <memory>
 

@@ -2,18 +2,18 @@
 
 #include "app/links/LinksWiring.h"
 #include "app/widgets/CoreContext.h"
+#include "feeds/FeedsWiring.h"
 #include "pve/collection/CollectionWiring.h"
 #include "pve/heroes/HeroesWiring.h"
-#include "feeds/FeedsWiring.h"
 #include "pve/missions/MissionsWiring.h"
-#include "pvp/challenges/ChallengesWiring.h"
 #include "pve/weapons/WeaponsWiring.h"
+#include "pvp/challenges/ChallengesWiring.h"
 #include "pvp/cosmetics/CosmeticsWiring.h"
 #include "pvp/map/MapWiring.h"
 #include "pvp/stats/StatsWiring.h"
-#include "services/notifications/ResearchAlarmWiring.h"
-#include "services/notifications/NotificationsWiring.h"
 #include "services/ads/AdsWiring.h"
+#include "services/notifications/NotificationsWiring.h"
+#include "services/notifications/ResearchAlarmWiring.h"
 
 namespace lantern {
 

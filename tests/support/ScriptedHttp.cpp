@@ -20,22 +20,22 @@ QString ScriptedHttp::Request::path() const
 
 void ScriptedHttp::respond(const QString& url, const QByteArray& body, int status)
 {
-    m_standing[url] = HttpResponse{body, {}, status};
+    m_standing[url] = HttpResponse { body, {}, status };
 }
 
 void ScriptedHttp::fail(const QString& url, const QString& error, const QByteArray& body, int status)
 {
-    m_standing[url] = HttpResponse{body, error, status};
+    m_standing[url] = HttpResponse { body, error, status };
 }
 
 void ScriptedHttp::respondOnce(const QString& url, const QByteArray& body, int status)
 {
-    m_once[url].push_back(HttpResponse{body, {}, status});
+    m_once[url].push_back(HttpResponse { body, {}, status });
 }
 
 void ScriptedHttp::failOnce(const QString& url, const QString& error, const QByteArray& body, int status)
 {
-    m_once[url].push_back(HttpResponse{body, error, status});
+    m_once[url].push_back(HttpResponse { body, error, status });
 }
 
 void ScriptedHttp::hang(const QString& url)
@@ -115,7 +115,7 @@ QCoro::Task<HttpResponse> ScriptedHttp::post(QString url, QByteArray body, HttpH
 
 std::unique_ptr<HttpStream> ScriptedHttp::openStream(QString url, HttpHeaders headers)
 {
-    m_requests.append(Request{"STREAM", url, headers, {}});
+    m_requests.append(Request { "STREAM", url, headers, {} });
     auto stream = std::make_unique<ScriptedStream>(url);
     m_streams.append(stream.get());
     return stream;
@@ -123,14 +123,14 @@ std::unique_ptr<HttpStream> ScriptedHttp::openStream(QString url, HttpHeaders he
 
 QCoro::Task<HttpResponse> ScriptedHttp::handle(QByteArray method, QString url, QByteArray body, HttpHeaders headers)
 {
-    m_requests.append(Request{method, url, headers, body});
+    m_requests.append(Request { method, url, headers, body });
     const QString key = keyFor(url);
     // Answers are copied into named locals before co_return: GCC 12 moves from an lvalue in
     // co_return and destroys a temporary awaiter twice, so neither form is used here.
     if (m_hanging.count(key)) {
         auto pending = std::make_shared<Pending>();
         m_waiting[key].push_back(pending);
-        Awaiter awaiter{pending};
+        Awaiter awaiter { pending };
         HttpResponse answered = co_await awaiter;
         co_return answered;
     }
@@ -143,7 +143,7 @@ QCoro::Task<HttpResponse> ScriptedHttp::handle(QByteArray method, QString url, Q
         HttpResponse standing = it->second;
         co_return standing;
     }
-    HttpResponse none{{}, QStringLiteral("No scripted answer for %1").arg(url), 404};
+    HttpResponse none { {}, QStringLiteral("No scripted answer for %1").arg(url), 404 };
     co_return none;
 }
 

@@ -28,15 +28,15 @@ public:
     void open(int status = 200) { Q_EMIT opened(status); }
     void send(const QByteArray& piece) { Q_EMIT received(piece); }
     /// The server closes the stream cleanly.
-    void end() { finish(HttpResponse{}); }
+    void end() { finish(HttpResponse {}); }
     void fail(const QString& error, int status = 0, const QByteArray& body = {})
     {
-        finish(HttpResponse{body, error, status});
+        finish(HttpResponse { body, error, status });
     }
     void abort() override
     {
         aborted = aborted || !isFinished();
-        finish(HttpResponse{{}, QStringLiteral("Stream aborted"), 0});
+        finish(HttpResponse { {}, QStringLiteral("Stream aborted"), 0 });
     }
 };
 

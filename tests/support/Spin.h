@@ -17,8 +17,7 @@ inline int spinScale()
 
 /// Runs the event loop until `done` holds or `boundMs` of wall time pass (a bound, never a wait
 /// the test relies on). `eachTurn` runs after every turn, e.g. to move virtual time along.
-template <class Done, class Turn>
-bool spinUntil(Done done, Turn eachTurn, int boundMs = 15000)
+template <class Done, class Turn> bool spinUntil(Done done, Turn eachTurn, int boundMs = 15000)
 {
     QElapsedTimer wall;
     wall.start();
@@ -32,10 +31,10 @@ bool spinUntil(Done done, Turn eachTurn, int boundMs = 15000)
     return true;
 }
 
-template <class Done>
-bool spinUntil(Done done, int boundMs = 15000)
+template <class Done> bool spinUntil(Done done, int boundMs = 15000)
 {
-    return spinUntil(done, [] {}, boundMs);
+    return spinUntil(
+        done, [] {}, boundMs);
 }
 
 } // namespace lantern::test

@@ -12,7 +12,7 @@ VirtualTime::VirtualTime(QDateTime start)
 Scheduler::TimerId VirtualTime::callLater(int ms, Callback callback)
 {
     const TimerId id = m_nextId++;
-    m_timers.emplace(id, Timer{m_elapsed + std::max(0, ms), 0, std::move(callback)});
+    m_timers.emplace(id, Timer { m_elapsed + std::max(0, ms), 0, std::move(callback) });
     return id;
 }
 
@@ -49,7 +49,7 @@ Scheduler::TimerId VirtualTime::repeat(int ms, Callback callback)
 {
     const TimerId id = m_nextId++;
     const int period = std::max(1, ms);
-    m_timers.emplace(id, Timer{m_elapsed + period, period, std::move(callback)});
+    m_timers.emplace(id, Timer { m_elapsed + period, period, std::move(callback) });
     return id;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/PrefStore.h"
+
 #include "support/TestEnv.h"
 
 #include <QFile>
@@ -7,7 +8,7 @@
 using namespace lantern;
 using lantern::test::LanternTest;
 
-class PrefStoreTest : public LanternTest {};
+class PrefStoreTest : public LanternTest { };
 
 TEST_F(PrefStoreTest, AbsentKeysReadTheirDefaultAndFlagsCountOnlyWhenOne)
 {
@@ -43,7 +44,7 @@ TEST_F(PrefStoreTest, AWriteSurvivesTheProcessBeingKilledRightAfter)
 {
     const QString path = dir.filePath(QStringLiteral("killed.sqlite"));
     QProcess child;
-    child.start(QStringLiteral(PREFSTORE_WRITER), {path, QStringLiteral("MENU_PVE"), QStringLiteral("0")});
+    child.start(QStringLiteral(PREFSTORE_WRITER), { path, QStringLiteral("MENU_PVE"), QStringLiteral("0") });
     ASSERT_TRUE(child.waitForStarted(10000));
     ASSERT_TRUE(child.waitForReadyRead(10000));
     EXPECT_EQ(child.readAllStandardOutput().trimmed(), QByteArray("written"));

@@ -41,18 +41,19 @@ TEST_F(WiringTest, WiringEverySubsystemLogsNoProblemAndRegistersThePanelsInOrder
         (QStringList { "data", "info", "tips", "pvptips", "resources", "fullimage", "settings", "playerdata",
             "importpreview", "missions", "classList", "perkList", "classPerkList", "heroList", "heroDetail", "myHeroes",
             "weapons", "traps", "trapinfo", "myweapons", "myweaponsmini", "mytraps", "upgradecalc", "monsters",
-            "monster", "squads", "cbsummary", "cbrewards", "dailyrewards", "cosmetics", "cosmeticlist", "upcoming", "cosmeticsearch", "itemshop", "cosmeticdetail",
-            "videopicker", "bpchallenges", "bpchecklist", "brselection", "map", "pvpweapons", "pvpweaponpicker",
-            "pvpitems", "pvpitempicker", "research", "stats", "compare", "leaderboard", "profile", "notifications",
-            "notifshop", "videos", "news", "apps" }));
+            "monster", "squads", "cbsummary", "cbrewards", "dailyrewards", "cosmetics", "cosmeticlist", "upcoming",
+            "cosmeticsearch", "itemshop", "cosmeticdetail", "videopicker", "bpchallenges", "bpchecklist", "brselection",
+            "map", "pvpweapons", "pvpweaponpicker", "pvpitems", "pvpitempicker", "research", "stats", "compare",
+            "leaderboard", "profile", "notifications", "notifshop", "videos", "news", "apps" }));
     EXPECT_EQ(keys(*app->shell().mainMenu().pveEntries()),
         (QStringList { "info", "tips", "resources", "settings", "missions", "heroes", "teamPerks", "mySoldiers",
             "myConstructors", "myOutlanders", "myNinjas", "weapons", "traps", "myweapons", "mytraps", "upgradecalc",
-            "monsters", "cbsummary", "squads", "cbrewards", "dailyrewards", "research", "profile", "notifications", "news", "stwvideos", "apps", "data" }));
+            "monsters", "cbsummary", "squads", "cbrewards", "dailyrewards", "research", "profile", "notifications",
+            "news", "stwvideos", "apps", "data" }));
     EXPECT_EQ(keys(*app->shell().mainMenu().pvpEntries()),
         (QStringList { "info", "pvptips", "settings", "cosmetics", "cosmeticsearch", "upcoming", "itemshop",
-            "bpchallenges", "map", "pvpweapons", "pvpitems", "stats", "compare", "leaderboard", "notifications",
-            "news", "brvideos", "apps", "data" }));
+            "bpchallenges", "map", "pvpweapons", "pvpitems", "stats", "compare", "leaderboard", "notifications", "news",
+            "brvideos", "apps", "data" }));
 }
 
 TEST_F(WiringTest, TheItemShopsBellReachesTheNotificationsPanel)

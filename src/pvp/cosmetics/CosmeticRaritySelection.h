@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/widgets/Records.h"
 #include "app/widgets/ObjectListProperty.h"
+#include "app/widgets/Records.h"
 #include "pvp/cosmetics/RarityButtonScript.h"
 #include "pvp/cosmetics/Records.h"
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "app/widgets/ObjectListProperty.h"
 #include "app/widgets/SizeHelper.h"
 #include "pvp/cosmetics/CosmeticCategory.h"
 #include "pvp/cosmetics/CosmeticRaritySelection.h"
 #include "pvp/cosmetics/CosmeticsCardRow.h"
 #include "pvp/cosmetics/CosmeticsCatalogue.h"
 #include "pvp/cosmetics/CosmeticsGrid.h"
-#include "app/widgets/ObjectListProperty.h"
 #include "pvp/cosmetics/PvPSalePrefabScript.h"
 
 #include <QObject>

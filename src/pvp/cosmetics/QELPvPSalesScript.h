@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/widgets/SizeHelper.h"
 #include "app/widgets/ObjectListProperty.h"
+#include "app/widgets/SizeHelper.h"
 #include "pvp/cosmetics/PvPSalePrefabScript.h"
 #include "pvp/cosmetics/Records.h"
 #include "pvp/cosmetics/SalesGroupPrefabScript.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/widgets/ObjectListProperty.h"
 #include "app/widgets/SizeHelper.h"
 #include "pvp/cosmetics/CosmeticsCardRow.h"
-#include "app/widgets/ObjectListProperty.h"
 #include "pvp/cosmetics/PvPSalePrefabScript.h"
 #include "pvp/cosmetics/Records.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/Panel.h"
-#include "app/widgets/SizeHelper.h"
 #include "app/widgets/ObjectListProperty.h"
+#include "app/widgets/SizeHelper.h"
 #include "pvp/cosmetics/Records.h"
 #include "pvp/cosmetics/YoutubeLinkButtonScript.h"
 #include "pvp/cosmetics/YoutubeLinkParent.h"

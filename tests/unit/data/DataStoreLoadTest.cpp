@@ -138,7 +138,8 @@ namespace {
                 QByteArrayLiteral("{\"version\": ") + version + QByteArrayLiteral(", \"singleData\": {}}"));
             store->LoadPvE();
             EXPECT_EQ(store->getFileVersion(QStringLiteral("heroesv2")), shippedV);
-            EXPECT_TRUE(store->updateLog().text().contains(QStringLiteral("heroesv2 loaded, v: %1 :Bundled").arg(shippedV)));
+            EXPECT_TRUE(
+                store->updateLog().text().contains(QStringLiteral("heroesv2 loaded, v: %1 :Bundled").arg(shippedV)));
             EXPECT_TRUE(log.contains(QStringLiteral("data/heroesv2: ignored 1 member(s) of the wrong type: /version")));
         }
     }

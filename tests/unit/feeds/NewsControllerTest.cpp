@@ -135,9 +135,8 @@ namespace {
         news->openAndLoad();
         ASSERT_EQ(news->announcements()->count(), 2) << "a failed fetch leaves the next opening to fetch";
 
-        for (const QByteArray& broken :
-            { QByteArrayLiteral("{\"news\": [ {\"title\": "), QByteArrayLiteral("<html></html>"),
-                QByteArrayLiteral("[]") }) {
+        for (const QByteArray& broken : { QByteArrayLiteral("{\"news\": [ {\"title\": "),
+                 QByteArrayLiteral("<html></html>"), QByteArrayLiteral("[]") }) {
             http.respond(kNewsUrl, broken);
             news->UpdateNews(false);
             EXPECT_TRUE(news->statusText().startsWith(QStringLiteral("ERROR: "))) << broken.toStdString();

@@ -1,9 +1,9 @@
 // The events the news and notifications panels send, read back from the desktop's JSON-lines
 // analytics file as the app writes it.
 #include "feeds/NewsPrefabScript.h"
+#include "platform/JsonLinesAnalyticsSink.h"
 #include "platform/NotificationPermission.h"
 #include "services/FirebaseControl.h"
-#include "platform/JsonLinesAnalyticsSink.h"
 #include "services/notifications/NotificationPanelScript.h"
 #include "support/ScriptedPush.h"
 #include "support/TestEnv.h"

@@ -152,8 +152,8 @@ namespace {
 const QStringList& menuKeys()
 {
     static const QStringList keys { "missions", "heroes", "weapons", "traps", "info", "tips", "pvptips", "resources",
-        "settings", "data", "cosmetics", "shop", "stats", "compare", "leaderboard", "profile", "research", "map", "news",
-        "challenges", "notifications", "stwvideos", "brvideos" };
+        "settings", "data", "cosmetics", "shop", "stats", "compare", "leaderboard", "profile", "research", "map",
+        "news", "challenges", "notifications", "stwvideos", "brvideos" };
     return keys;
 }
 

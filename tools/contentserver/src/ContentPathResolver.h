@@ -12,10 +12,10 @@ namespace lantern::contentserver {
 class ContentPathResolver {
 public:
     enum class Verdict {
-        Found,       ///< `file` is a regular file inside the tree
-        Invalid,     ///< the name itself is not acceptable (traversal, absolute, control chars...)
+        Found, ///< `file` is a regular file inside the tree
+        Invalid, ///< the name itself is not acceptable (traversal, absolute, control chars...)
         OutsideTree, ///< the name is fine but resolves (through a link) outside the tree
-        NotFound,    ///< nothing servable by that name
+        NotFound, ///< nothing servable by that name
     };
 
     struct Result {
@@ -24,7 +24,7 @@ public:
     };
 
     /// @throws std::filesystem::filesystem_error when `root` does not exist.
-    explicit ContentPathResolver(const std::filesystem::path &root);
+    explicit ContentPathResolver(const std::filesystem::path& root);
 
     /// `key` is a request path without query and without its leading '/' (see `requestKey`).
     [[nodiscard]] Result resolve(std::string_view key) const;
@@ -32,10 +32,10 @@ public:
     /// True when every segment of `key` is a plain file or folder name.
     [[nodiscard]] static bool isAcceptableName(std::string_view key);
 
-    [[nodiscard]] const std::filesystem::path &root() const { return root_; }
+    [[nodiscard]] const std::filesystem::path& root() const { return root_; }
 
 private:
-    [[nodiscard]] bool insideRoot(const std::filesystem::path &canonical) const;
+    [[nodiscard]] bool insideRoot(const std::filesystem::path& canonical) const;
 
     std::filesystem::path root_;
 };

@@ -15,9 +15,9 @@ using namespace std::chrono_literals;
 using lantern::contentserver::ContentServer;
 using lantern::contentserver::ContentServerOptions;
 using lantern::contentserver::FailureRule;
+using lantern::contentserver::test::kWaitLimit;
 using lantern::contentserver::test::parseIsoUtc;
 using lantern::contentserver::test::rawGet;
-using lantern::contentserver::test::kWaitLimit;
 using lantern::contentserver::test::ServerFixture;
 
 namespace {
