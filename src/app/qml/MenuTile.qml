@@ -57,7 +57,7 @@ T.AbstractButton {
             anchors.top: emblem.bottom
             anchors.topMargin: Theme.gap
             anchors.horizontalCenter: parent.horizontalCenter
-            width: parent.width - 2 * Theme.gap
+            width: Math.max(0, parent.width - 2 * Theme.gap)
             spacing: 4
             Text {
                 objectName: "tileTitle"
