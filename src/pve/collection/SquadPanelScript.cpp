@@ -32,9 +32,9 @@ SquadPanelScript::SquadPanelScript(QString title, QString picture, QColor backgr
 {
 }
 
-void SquadPanelScript::addSlot(SquadSlot::Spec spec, PrefStore& prefs)
+void SquadPanelScript::addSlot(SquadSlot::Config config, PrefStore& prefs)
 {
-    m_slots.append(new SquadSlot(std::move(spec), prefs, this));
+    m_slots.append(new SquadSlot(std::move(config), prefs, this));
 }
 
 void SquadPanelScript::ownedChanged(int i, bool on)

@@ -30,7 +30,7 @@ class SquadPanelScript : public QObject {
 public:
     SquadPanelScript(QString title, QString picture, QColor background, QObject* parent = nullptr);
 
-    void addSlot(SquadSlot::Spec spec, PrefStore& prefs);
+    void addSlot(SquadSlot::Config config, PrefStore& prefs);
 
     Q_INVOKABLE void ownedChanged(int i, bool on);
     Q_INVOKABLE void bookChanged(int i, bool on);

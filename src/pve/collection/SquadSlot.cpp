@@ -4,12 +4,12 @@
 
 namespace lantern {
 
-SquadSlot::SquadSlot(Spec spec, PrefStore& prefs, QObject* parent)
+SquadSlot::SquadSlot(Config config, PrefStore& prefs, QObject* parent)
     : QObject(parent)
-    , m_spec(std::move(spec))
+    , m_config(std::move(config))
     , m_prefs(prefs)
-    , m_owned(hasOwned() && prefs.isFlagSet(m_spec.ownedKey))
-    , m_booked(prefs.isFlagSet(m_spec.bookedKey))
+    , m_owned(hasOwned() && prefs.isFlagSet(m_config.ownedKey))
+    , m_booked(prefs.isFlagSet(m_config.bookedKey))
 {
 }
 
@@ -18,7 +18,7 @@ void SquadSlot::setOwned(bool on)
     if (!hasOwned()) {
         return;
     }
-    m_prefs.setInt(m_spec.ownedKey, on ? 1 : 0);
+    m_prefs.setInt(m_config.ownedKey, on ? 1 : 0);
     if (m_owned != on) {
         m_owned = on;
         Q_EMIT ownedChanged();
@@ -27,7 +27,7 @@ void SquadSlot::setOwned(bool on)
 
 void SquadSlot::setBooked(bool on)
 {
-    m_prefs.setInt(m_spec.bookedKey, on ? 1 : 0);
+    m_prefs.setInt(m_config.bookedKey, on ? 1 : 0);
     if (m_booked != on) {
         m_booked = on;
         Q_EMIT bookedChanged();

@@ -24,7 +24,7 @@ class SquadSlot : public QObject {
     Q_PROPERTY(bool owned READ owned NOTIFY ownedChanged)
     Q_PROPERTY(bool booked READ booked NOTIFY bookedChanged)
 public:
-    struct Spec {
+    struct Config {
         QString label;
         QString picture; // a picture source, "" for none
         QString rarityName;
@@ -33,26 +33,26 @@ public:
         QString bookedKey;
     };
 
-    SquadSlot(Spec spec, PrefStore& prefs, QObject* parent = nullptr);
+    SquadSlot(Config config, PrefStore& prefs, QObject* parent = nullptr);
 
     Q_INVOKABLE void setOwned(bool on);
     Q_INVOKABLE void setBooked(bool on);
 
-    [[nodiscard]] QString label() const { return m_spec.label; }
-    [[nodiscard]] QString picture() const { return m_spec.picture; }
-    [[nodiscard]] QString rarityName() const { return m_spec.rarityName; }
-    [[nodiscard]] QColor background() const { return m_spec.background; }
-    [[nodiscard]] bool hasOwned() const { return !m_spec.ownedKey.isEmpty(); }
+    [[nodiscard]] QString label() const { return m_config.label; }
+    [[nodiscard]] QString picture() const { return m_config.picture; }
+    [[nodiscard]] QString rarityName() const { return m_config.rarityName; }
+    [[nodiscard]] QColor background() const { return m_config.background; }
+    [[nodiscard]] bool hasOwned() const { return !m_config.ownedKey.isEmpty(); }
     [[nodiscard]] bool owned() const { return m_owned; }
     [[nodiscard]] bool booked() const { return m_booked; }
-    [[nodiscard]] const Spec& spec() const { return m_spec; }
+    [[nodiscard]] const Config& config() const { return m_config; }
 
 Q_SIGNALS:
     void ownedChanged();
     void bookedChanged();
 
 private:
-    Spec m_spec;
+    Config m_config;
     PrefStore& m_prefs;
     bool m_owned = false;
     bool m_booked = false;

@@ -15,7 +15,7 @@ namespace lantern {
 /// zoomed. The labels shrink as the map zooms in (to a half above 1.5×, a quarter above 3×) so
 /// they keep about their size on screen.
 ///
-/// Positions in the spec'd form are in the map content's coordinates (origin at its centre,
+/// Positions as the data sets give them are in the map content's coordinates (origin at its centre,
 /// y up); the view-facing properties are from the picture's top-left corner, y down.
 class MapGridScript : public QObject {
     Q_OBJECT
