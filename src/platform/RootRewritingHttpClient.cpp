@@ -30,4 +30,9 @@ QCoro::Task<HttpResponse> RootRewritingHttpClient::post(QString url, QByteArray 
     return m_inner.post(rewrite(url), std::move(body), std::move(headers));
 }
 
+std::unique_ptr<HttpStream> RootRewritingHttpClient::openStream(QString url, HttpHeaders headers)
+{
+    return m_inner.openStream(rewrite(url), std::move(headers));
+}
+
 } // namespace lantern

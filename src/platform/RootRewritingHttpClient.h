@@ -20,6 +20,7 @@ public:
 
     QCoro::Task<HttpResponse> get(QString url, HttpHeaders headers = {}) override;
     QCoro::Task<HttpResponse> post(QString url, QByteArray body, HttpHeaders headers = {}) override;
+    std::unique_ptr<HttpStream> openStream(QString url, HttpHeaders headers = {}) override;
 
     /// `url` with its root moved, or unchanged when it starts with none of the roots. Scheme and
     /// host compare without regard to case, as they do on the network.

@@ -55,6 +55,11 @@ TEST_F(RootRewritingHttpClientTest, UnderAServerBaseTheDefaultHostsGoToTheLocalS
     ASSERT_EQ(http.requests().size(), 1);
     EXPECT_EQ(http.requests().first().url, QStringLiteral("http://127.0.0.1:8080/api/track"));
     EXPECT_EQ(http.requests().first().body, QByteArrayLiteral("{}"));
+
+    // A stream (the push service's) is opened on the moved address too, not refused.
+    const auto stream = client.openStream(QStringLiteral("https://content.skarveld.example/push/topic/json"));
+    ASSERT_NE(http.lastStream(), nullptr);
+    EXPECT_EQ(http.lastStream()->url, QStringLiteral("http://127.0.0.1:8080/push/topic/json"));
 }
 
 TEST_F(RootRewritingHttpClientTest, WithTheDefaultRootsOrOneMovedRootOnlyThatRootMoves)
