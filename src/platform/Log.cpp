@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QMutexLocker>
+#include <QRecursiveMutex>
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
@@ -11,6 +13,14 @@
 
 namespace lantern {
 namespace {
+
+    // Lines come from worker threads too (a decode off the UI thread reports what it dropped), so
+    // the state, the categories and the sinks are used under one lock; recursive, so a sink may log.
+    QRecursiveMutex& lock()
+    {
+        static QRecursiveMutex mutex;
+        return mutex;
+    }
 
     struct LogState {
         bool echo = true;
@@ -111,11 +121,13 @@ QString Log::escaped(const QString& text)
 
 bool Log::isEnabled(LogLevel level, const QString& category)
 {
+    const QMutexLocker locker(&lock());
     return qtCategory(category).isEnabled(qtType(level));
 }
 
 void Log::write(LogLevel level, const QString& category, const QString& text)
 {
+    const QMutexLocker locker(&lock());
     if (!isEnabled(level, category)) {
         return;
     }
@@ -143,6 +155,7 @@ void Log::write(LogLevel level, const QString& category, const QString& text)
 
 bool Log::setLogFile(const QString& path)
 {
+    const QMutexLocker locker(&lock());
     auto& s = state();
     s.file.reset();
     if (path.isEmpty()) {
@@ -158,11 +171,13 @@ bool Log::setLogFile(const QString& path)
 
 void Log::setEchoToStderr(bool on)
 {
+    const QMutexLocker locker(&lock());
     state().echo = on;
 }
 
 int Log::addSink(Sink sink)
 {
+    const QMutexLocker locker(&lock());
     auto& s = state();
     const int id = s.nextId++;
     s.sinks.emplace(id, std::move(sink));
@@ -171,6 +186,7 @@ int Log::addSink(Sink sink)
 
 void Log::removeSink(int id)
 {
+    const QMutexLocker locker(&lock());
     state().sinks.erase(id);
 }
 
