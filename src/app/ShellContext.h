@@ -8,6 +8,7 @@
 
 namespace lantern {
 
+class BackgroundWork;
 class DataControlScript;
 class ImageCache;
 class PictureRegistry;
@@ -29,6 +30,8 @@ struct ShellContext {
     Lifetime& lifetime;
     /// Where a subsystem provides the long-lived services its views reach as QML singletons.
     QmlInstances& qml;
+    /// Where long decodes run, away from the UI thread.
+    BackgroundWork& work;
 
     /// Ties an object to the app's lifetime; the objects go in reverse order of keeping.
     template <class T> T& keep(std::unique_ptr<T> owned) const { return lifetime.keep(std::move(owned)); }

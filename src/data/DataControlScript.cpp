@@ -3,11 +3,14 @@
 #include "data/UpdateLog.h"
 #include "data/VersionedLoad.h"
 #include "platform/AnalyticsGateway.h"
+#include "platform/BackgroundWork.h"
 #include "platform/Device.h"
 #include "platform/FileStore.h"
 #include "platform/Log.h"
 #include "platform/QmlInstances.h"
 #include "platform/Settings.h"
+
+#include <QFileInfo>
 
 namespace lantern {
 
@@ -204,19 +207,28 @@ bool DataControlScript::onStep(const QString& step, std::function<void()> fn)
 
 // ---- loading --------------------------------------------------------------------------------
 
-std::shared_ptr<const void> DataControlScript::loadVersionedSet(const QString& set, bool log)
+const DataSetCodec& DataControlScript::codecOf(const QString& set) const
 {
     const auto it = m_sets.find(set);
     if (it != m_sets.end() && it->second.codec) {
-        return loadVersionedCopy(set, *it->second.codec, log);
+        return *it->second.codec;
     }
-    return loadVersionedCopy(set, DataSetCodec::unclaimed(it == m_sets.end() ? Shape::List : it->second.shape), log);
+    // In the order of `Shape`.
+    static const std::array<DataSetCodec, 4> unclaimed { DataSetCodec::unclaimed(Shape::List),
+        DataSetCodec::unclaimed(Shape::Single), DataSetCodec::unclaimed(Shape::Array),
+        DataSetCodec::unclaimed(Shape::Document) };
+    return unclaimed.at(size_t(it == m_sets.end() ? Shape::List : it->second.shape));
 }
 
 std::shared_ptr<const void> DataControlScript::loadVersionedCopy(
     const QString& fileName, const DataSetCodec& codec, bool log)
 {
-    auto result = loadVersionedWith<DecodedSet>(m_files, fileName, codec.decode);
+    return recordLoad(fileName, codec, loadVersionedWith<DecodedSet>(m_files, fileName, codec.decode), log);
+}
+
+std::shared_ptr<const void> DataControlScript::recordLoad(
+    const QString& fileName, const DataSetCodec& codec, VersionedLoadResult<DecodedSet>&& result, bool log)
+{
     if (!result.shippedError.isEmpty()) {
         Log::error(kCategory,
             QStringLiteral("Shipped data set ") + fileName + QStringLiteral(" unusable: ") + result.shippedError);
@@ -234,6 +246,110 @@ std::shared_ptr<const void> DataControlScript::loadVersionedCopy(
         addToLog(line + QStringLiteral(" :Bundled"));
     }
     return result.document.payload ? result.document.payload : codec.empty();
+}
+
+// ---- the queue of loads -----------------------------------------------------------------------
+
+void DataControlScript::queueLoad(
+    const QString& set, std::function<void(const std::shared_ptr<const void>&)> before, bool pvpLoad)
+{
+    m_steps.push_back(Step { set, std::move(before), {}, pvpLoad });
+}
+
+void DataControlScript::queue(std::function<void()> action)
+{
+    m_steps.push_back(Step { {}, {}, std::move(action) });
+}
+
+void DataControlScript::pump()
+{
+    // A consumer that asks for another load while a step runs has it queued behind the steps
+    // already waiting, which this loop then runs.
+    if (m_pumping) {
+        return;
+    }
+    m_pumping = true;
+    while (!m_waiting && !m_steps.empty()) {
+        Step step = std::move(m_steps.front());
+        m_steps.pop_front();
+        if (step.action) {
+            step.action();
+        } else if (step.set.isEmpty()) {
+            // A pause: the main loop gets a turn (and draws a frame) before the next step.
+            m_waiting = true;
+            m_work->run(
+                this, [] {}, [this] { resume(); });
+        } else {
+            startLoad(std::move(step));
+        }
+    }
+    m_pumping = false;
+}
+
+void DataControlScript::resume()
+{
+    m_waiting = false;
+    pump();
+}
+
+qint64 DataControlScript::copyBytes(const QString& set) const
+{
+    if (!isPlainFileName(set)) {
+        return 0;
+    }
+    const QString persisted = m_files.path(persistedDataPath(set));
+    return QFileInfo(QStringLiteral(":/") + shippedDataPath(set)).size()
+        + (persisted.isEmpty() ? 0 : QFileInfo(persisted).size());
+}
+
+void DataControlScript::startLoad(Step step)
+{
+    const DataSetCodec& codec = codecOf(step.set);
+    if (!m_work || copyBytes(step.set) < m_backgroundFrom) {
+        finishLoad(step,
+            recordLoad(step.set, codec, loadVersionedWith<DecodedSet>(m_files, step.set, codec.decode), true), false);
+        return;
+    }
+    // Large copies are read and decoded on a worker (the file store outlives it); the steps
+    // behind wait, and the hand-over comes first when the queue resumes on the main loop.
+    m_waiting = true;
+    auto result = std::make_shared<VersionedLoadResult<DecodedSet>>();
+    // Taken before the call: its arguments may be built in any order, and the second takes `step`.
+    const QString set = step.set;
+    m_work->run(
+        this,
+        [result, files = &m_files, set, decode = codec.decode] {
+            *result = loadVersionedWith<DecodedSet>(*files, set, decode);
+        },
+        [this, result, step = std::move(step)] {
+            m_steps.push_front(
+                Step { {}, {}, [this, result, step] {
+                          finishLoad(step, recordLoad(step.set, codecOf(step.set), std::move(*result), true), true);
+                      } });
+            resume();
+        });
+}
+
+void DataControlScript::finishLoad(const Step& step, const std::shared_ptr<const void>& payload, bool sliced)
+{
+    if (step.before) {
+        step.before(payload);
+    }
+    if (!sliced) {
+        handOver(step.set, payload, step.pvpLoad);
+        return;
+    }
+    // The records of a large copy go to one consumer per turn of the main loop: each may build
+    // something of its own from them, and together they would hold up a frame.
+    const auto it = m_sets.find(step.set);
+    if (!payload || it == m_sets.end() || !it->second.codec) {
+        return;
+    }
+    const auto calls = m_handOvers.calls(step.set, it->second.codec->payload, payload.get(), step.pvpLoad);
+    for (auto call = calls.rbegin(); call != calls.rend(); ++call) {
+        m_steps.push_front(Step { {}, {}, [payload, fn = *call] { fn(); } });
+        m_steps.push_front(Step {});
+    }
 }
 
 std::shared_ptr<const void> DataControlScript::loadArraySet(const QString& set)
@@ -282,38 +398,43 @@ void DataControlScript::handOver(const QString& set, const std::shared_ptr<const
 void DataControlScript::reload(const SetRow& row)
 {
     const QString set = QString::fromLatin1(row.name);
-    const auto payload = loadVersionedSet(set, true);
-    keep(set, payload);
-    if (row.loaded) {
-        (this->*row.loaded)(payload);
-    }
-    handOver(set, payload);
+    queueLoad(set, [this, &row, set](const std::shared_ptr<const void>& payload) {
+        keep(set, payload);
+        if (row.loaded) {
+            (this->*row.loaded)(payload);
+        }
+    });
 }
 
 void DataControlScript::loadGroup(Group group)
 {
-    std::vector<std::pair<QString, std::shared_ptr<const void>>> arrays;
+    using Arrays = std::vector<std::pair<QString, std::shared_ptr<const void>>>;
+    auto arrays = std::make_shared<Arrays>();
     for (const SetRow& row : setTable()) {
         if (row.group != group) {
             continue;
         }
         if (row.shape == Shape::Array) {
-            const QString set = QString::fromLatin1(row.name);
-            auto payload = loadArraySet(set);
-            keep(set, payload);
-            if (row.handedOver) {
-                arrays.emplace_back(set, std::move(payload));
-            }
+            queue([this, &row, arrays] {
+                const QString set = QString::fromLatin1(row.name);
+                auto payload = loadArraySet(set);
+                keep(set, payload);
+                if (row.handedOver) {
+                    arrays->emplace_back(set, std::move(payload));
+                }
+            });
         } else {
             reload(row);
         }
         if (row.then) {
-            (this->*row.then)();
+            queue([this, then = row.then] { (this->*then)(); });
         }
     }
-    for (const auto& [set, payload] : arrays) {
-        handOver(set, payload);
-    }
+    queue([this, arrays] {
+        for (const auto& [set, payload] : *arrays) {
+            handOver(set, payload);
+        }
+    });
 }
 
 LangTexts DataControlScript::loadLangTexts(const QString& base, const QStringList& languages)
@@ -371,6 +492,7 @@ void DataControlScript::checkForUpdates()
 void DataControlScript::LoadGeneric()
 {
     loadGroup(Group::Generic);
+    pump();
 }
 
 void DataControlScript::LoadPvE()
@@ -382,16 +504,19 @@ void DataControlScript::LoadPvE()
     m_loadedPvE = true;
     Log::debug(kCategory, QStringLiteral("Loading PvE Data"));
     loadGroup(Group::PvE);
-    m_handOvers.runStep(QString::fromLatin1(kStepListsReady));
-    if (m_migrate) {
-        m_migrate();
-    } else {
-        Log::info(kCategory, QStringLiteral("No saved-data migration is wired; skipping it"));
-    }
-    m_handOvers.runStep(QString::fromLatin1(kStepMigrated));
-    m_handOvers.runStep(QString::fromLatin1(kStepLoaded));
-    Log::debug(kCategory, QStringLiteral("Loading PvE Data - Done"));
-    checkForUpdates();
+    queue([this] {
+        m_handOvers.runStep(QString::fromLatin1(kStepListsReady));
+        if (m_migrate) {
+            m_migrate();
+        } else {
+            Log::info(kCategory, QStringLiteral("No saved-data migration is wired; skipping it"));
+        }
+        m_handOvers.runStep(QString::fromLatin1(kStepMigrated));
+        m_handOvers.runStep(QString::fromLatin1(kStepLoaded));
+        Log::debug(kCategory, QStringLiteral("Loading PvE Data - Done"));
+        checkForUpdates();
+    });
+    pump();
 }
 
 void DataControlScript::LoadPvP()
@@ -402,10 +527,13 @@ void DataControlScript::LoadPvP()
     }
     m_loadedPvP = true;
     Log::debug(kCategory, QStringLiteral("Loading PvP Data"));
-    handOver(QStringLiteral("colors"), loadVersionedSet(QStringLiteral("colors"), true), true);
+    queueLoad(QStringLiteral("colors"), {}, true);
     loadGroup(Group::PvP);
-    Log::debug(kCategory, QStringLiteral("Loading PvP Data - Done"));
-    checkForUpdates();
+    queue([this] {
+        Log::debug(kCategory, QStringLiteral("Loading PvP Data - Done"));
+        checkForUpdates();
+    });
+    pump();
 }
 
 int DataControlScript::getFileVersion(const QString& fileName) const
@@ -419,6 +547,7 @@ void DataControlScript::UpdateData(const QString& type)
     const SetRow* row = type.isEmpty() ? nullptr : findRow(type);
     if (row && row->shape != Shape::Array) {
         reload(*row);
+        pump();
     }
 }
 

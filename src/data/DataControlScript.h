@@ -5,6 +5,7 @@
 #include "data/HandOverTable.h"
 #include "data/Records.h"
 #include "data/UpdateLog.h"
+#include "data/VersionedLoad.h"
 
 #include <QMap>
 #include <QObject>
@@ -12,6 +13,7 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 #include <array>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,6 +26,7 @@ class QQmlEngine;
 namespace lantern {
 
 class AnalyticsGateway;
+class BackgroundWork;
 class Device;
 class FileStore;
 class Settings;
@@ -146,6 +149,18 @@ public:
     void setRosterStart(std::function<void()> start) { m_rosterStart = std::move(start); }
     /// Run during the PvE group load, after the lists have their data and before the owned lists.
     void setMigration(std::function<void()> migrate) { m_migrate = std::move(migrate); }
+    /// Where copies of `fromBytes` or more are decoded, away from the UI thread; without it every
+    /// decode runs in the call that asked for it. Loads, reloads and hand-overs keep their order
+    /// and log lines either way: while a decode runs, later ones wait behind it.
+    void setBackgroundWork(BackgroundWork* work, qsizetype fromBytes = kBackgroundBytes)
+    {
+        m_work = work;
+        m_backgroundFrom = fromBytes;
+    }
+    /// Copies from this size on take several milliseconds to decode.
+    static constexpr qsizetype kBackgroundBytes = 1024 * 1024;
+    /// Whether loads are still waiting for a decode to finish.
+    [[nodiscard]] bool busy() const { return m_waiting || !m_steps.empty(); }
 
     // ---- group loads and reloads --------------------------------------------------------------
     Q_INVOKABLE void LoadGeneric();
@@ -241,11 +256,33 @@ private:
     [[nodiscard]] static const SetRow* findRow(const QString& set);
 
     void declareSets();
-    /// Loads every set of a group in table order. Bare arrays are loaded and kept in their place
-    /// and handed over once the group's other sets have been.
+    /// Queues the loads of every set of a group in table order. Bare arrays are loaded and kept in
+    /// their place and handed over once the group's other sets have been.
     void loadGroup(Group group);
-    /// Loads one row's set with logging on, keeps it when it is kept, and hands it over.
+    /// Queues the load of one row's set with logging on; once loaded it is kept when it is kept,
+    /// and handed over.
     void reload(const SetRow& row);
+
+    /// One step of the store's work, run in the order queued: a plain `action`; or a versioned
+    /// load of `set`, whose payload goes to `before` and then to the set's consumers (the PvP-load
+    /// places only, with `pvpLoad`); or, with neither, a pause that lets the main loop turn.
+    struct Step {
+        QString set;
+        std::function<void(const std::shared_ptr<const void>& payload)> before;
+        std::function<void()> action;
+        bool pvpLoad = false;
+    };
+    void queueLoad(
+        const QString& set, std::function<void(const std::shared_ptr<const void>&)> before, bool pvpLoad = false);
+    void queue(std::function<void()> action);
+    /// Runs queued steps until the queue is empty or the store waits for the background.
+    void pump();
+    void resume();
+    void startLoad(Step step);
+    /// Hands a loaded payload over: at once, or `sliced` one consumer per turn of the main loop.
+    void finishLoad(const Step& step, const std::shared_ptr<const void>& payload, bool sliced);
+    /// The size of a set's shipped and persisted copies together, from the file system.
+    [[nodiscard]] qint64 copyBytes(const QString& set) const;
     void updateCreditsText(const std::shared_ptr<const void>& payload);
     void startRoster();
     /// False (with a log line) when `point` is a data set of another shape or already claimed by
@@ -257,8 +294,11 @@ private:
 
     // Loading (see DataControlScript.cpp). Every versioned load records its version and writes
     // the update-log lines; `log` off keeps only the " :Persisted" line and failure messages.
-    std::shared_ptr<const void> loadVersionedSet(const QString& set, bool log);
+    [[nodiscard]] const DataSetCodec& codecOf(const QString& set) const;
     std::shared_ptr<const void> loadVersionedCopy(const QString& fileName, const DataSetCodec& codec, bool log);
+    /// The log lines and the recorded version of a chosen copy; its payload.
+    std::shared_ptr<const void> recordLoad(
+        const QString& fileName, const DataSetCodec& codec, VersionedLoadResult<DecodedSet>&& result, bool log);
     std::shared_ptr<const void> loadArraySet(const QString& set);
     std::vector<TitledText> loadTexts(const QString& fileName, bool log);
     void keep(const QString& set, const std::shared_ptr<const void>& payload);
@@ -283,6 +323,11 @@ private:
     UpdateChecker* m_checker = nullptr;
     std::function<void()> m_rosterStart;
     std::function<void()> m_migrate;
+    BackgroundWork* m_work = nullptr;
+    qsizetype m_backgroundFrom = kBackgroundBytes;
+    std::deque<Step> m_steps;
+    bool m_pumping = false;
+    bool m_waiting = false;
     QString m_creditsText;
     int m_creditsHeight = 0;
     QString m_patreonText;

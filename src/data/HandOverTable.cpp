@@ -95,23 +95,33 @@ bool HandOverTable::add(
 
 void HandOverTable::runErased(const QString& point, std::type_index payload, const void* data, bool pvpLoad) const
 {
+    // Bound first, so that a consumer that registers another one while it runs does not disturb
+    // this run.
+    for (const auto& call : calls(point, payload, data, pvpLoad)) {
+        call();
+    }
+}
+
+std::vector<std::function<void()>> HandOverTable::calls(
+    const QString& point, std::type_index payload, const void* data, bool pvpLoad) const
+{
+    std::vector<std::function<void()>> bound;
     const auto it = m_points.find(point);
     if (it == m_points.end() || it->second.consumers.empty()) {
-        return;
+        return bound;
     }
     const Point& p = it->second;
     if (p.payload != payload) {
         Log::error(kCategory, QStringLiteral("Wrong record type handed over to ") + point);
-        return;
+        return bound;
     }
-    // A copy, so that a consumer that registers another one while it runs does not disturb this run.
-    const std::vector<Consumer> consumers = p.consumers;
-    for (const Consumer& c : consumers) {
+    for (const Consumer& c : p.consumers) {
         const bool pvpSlot = c.order < int(p.places.size()) && p.places[size_t(c.order)].occasion == Occasion::PvPLoad;
         if (pvpSlot == pvpLoad) {
-            c.fn(data);
+            bound.push_back([fn = c.fn, data] { fn(data); });
         }
     }
+    return bound;
 }
 
 int HandOverTable::consumerCount(const QString& point) const

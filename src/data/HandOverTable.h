@@ -46,6 +46,10 @@ public:
     }
     /// The same with a payload whose type is known only at run time.
     void runErased(const QString& point, std::type_index payload, const void* data, bool pvpLoad) const;
+    /// The calls `runErased` would make, in its order, each bound to `data` (which must outlive
+    /// them), so they can run one at a time.
+    [[nodiscard]] std::vector<std::function<void()>> calls(
+        const QString& point, std::type_index payload, const void* data, bool pvpLoad) const;
     /// Runs the consumers of a step, a point without payload.
     void runStep(const QString& point) const { runErased(point, typeid(void), nullptr, false); }
 

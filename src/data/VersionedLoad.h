@@ -2,6 +2,7 @@
 
 #include "platform/FileStore.h"
 #include "platform/Json.h"
+#include "platform/JsonPeek.h"
 
 #include <QString>
 #include <optional>
@@ -35,44 +36,103 @@ template <class Doc> struct VersionedLoadResult {
     return QStringLiteral("data/") + fileName;
 }
 
-/// Loads one versioned document (a `DataHolder<T>` or any document with a top-level `version`
-/// member, such as the cosmetics documents): the shipped copy ":/Data/<name>" against the
-/// persisted copy "data/<name>", where the persisted one wins only with a strictly higher
-/// version. `decode(text, &error, source)` reads one copy into a `Doc` that has a `version` member, or
-/// gives nothing with the reason; the data store passes a decoder chosen at run time. Writes no
-/// log of its own; callers decide which lines their users see.
+/// The two copies of a data set as read from disk, before either is decoded.
+struct VersionedCopies {
+    QString fileName;
+    /// Why the name was refused or the shipped copy is missing; empty otherwise.
+    QString shippedError;
+    std::optional<QByteArray> shipped;
+    /// Whether "data/<name>" exists; `persisted` is its text when it could be read.
+    bool persistedExists = false;
+    std::optional<QByteArray> persisted;
+    QString persistedReadError;
+};
+
+/// Reads the shipped copy ":/Data/<name>" and the persisted copy "data/<name>" of a data set.
+[[nodiscard]] inline VersionedCopies readVersionedCopies(const FileStore& files, const QString& fileName)
+{
+    VersionedCopies copies;
+    copies.fileName = fileName;
+    if (!isPlainFileName(fileName)) {
+        copies.shippedError = QStringLiteral("Not a data set name: ") + fileName;
+        return copies;
+    }
+    copies.shipped = FileStore::readResource(shippedDataPath(fileName));
+    if (!copies.shipped) {
+        copies.shippedError = QStringLiteral("Missing shipped data set: ") + fileName;
+    }
+    const QString persistedPath = persistedDataPath(fileName);
+    copies.persistedExists = files.exists(persistedPath);
+    if (copies.persistedExists) {
+        QString error;
+        copies.persisted = files.read(persistedPath, &error);
+        if (!copies.persisted) {
+            copies.persistedReadError = error.isEmpty() ? QStringLiteral("Could not read ") + persistedPath : error;
+        }
+    }
+    return copies;
+}
+
+/// From this size on, a persisted copy's version is read before it is decoded (see below).
+inline constexpr qsizetype kQuickLookBytes = 256 * 1024;
+
+/// Chooses between the two copies of a data set: the persisted one wins only with a strictly
+/// higher version. `decode(text, &error, source)` reads one copy into a `Doc` that has a `version`
+/// member, or gives nothing with the reason; the data store passes a decoder chosen at run time.
+/// A persisted copy of `quickLookFrom` bytes or more has its version read first, and only the
+/// copy that wins is decoded: a large copy the store ends up ignoring costs a quick look, not a
+/// decode. Whenever a version cannot be read that way, or the winner does not decode as its
+/// version promised, both copies are decoded as for a small copy; the only difference is that
+/// faults in a losing large copy go unreported. Writes no log of its own.
 template <class Doc, class Decode>
-[[nodiscard]] VersionedLoadResult<Doc> loadVersionedWith(const FileStore& files, const QString& fileName, Decode decode)
+[[nodiscard]] VersionedLoadResult<Doc> chooseVersioned(
+    const VersionedCopies& copies, Decode decode, qsizetype quickLookFrom = kQuickLookBytes)
 {
     VersionedLoadResult<Doc> result;
-    if (!isPlainFileName(fileName)) {
-        result.shippedError = QStringLiteral("Not a data set name: ") + fileName;
+    result.shippedError = copies.shippedError;
+    const QString shippedPath = shippedDataPath(copies.fileName);
+    const QString persistedPath = persistedDataPath(copies.fileName);
+    if (!isPlainFileName(copies.fileName)) {
         return result;
     }
 
     QString error;
-    if (const auto shippedText = FileStore::readResource(shippedDataPath(fileName))) {
-        if (std::optional<Doc> shipped = decode(*shippedText, &error, shippedDataPath(fileName))) {
+    if (copies.shipped && copies.persisted && copies.persisted->size() >= quickLookFrom) {
+        const JsonIntPeek shipped = peekTopLevelInt(*copies.shipped, QLatin1StringView("version"));
+        const JsonIntPeek persisted = peekTopLevelInt(*copies.persisted, QLatin1StringView("version"));
+        if (shipped.outcome == JsonIntPeek::Outcome::Found && persisted.outcome == JsonIntPeek::Outcome::Found) {
+            const bool persistedWins = persisted.value > shipped.value;
+            const QByteArray& text = persistedWins ? *copies.persisted : *copies.shipped;
+            std::optional<Doc> winner = decode(text, &error, persistedWins ? persistedPath : shippedPath);
+            const qint32 expected = persistedWins ? persisted.value : shipped.value;
+            if (winner && winner->version == expected) {
+                result.document = std::move(*winner);
+                result.version = expected;
+                result.persisted = persistedWins;
+                return result;
+            }
+            error.clear();
+        }
+    }
+
+    if (copies.shipped) {
+        if (std::optional<Doc> shipped = decode(*copies.shipped, &error, shippedPath)) {
             result.document = std::move(*shipped);
         } else {
             result.shippedError = error;
         }
-    } else {
-        result.shippedError = QStringLiteral("Missing shipped data set: ") + fileName;
     }
     result.version = result.document.version;
 
-    const QString persistedPath = persistedDataPath(fileName);
-    if (!files.exists(persistedPath)) {
+    if (!copies.persistedExists) {
+        return result;
+    }
+    if (!copies.persisted) {
+        result.persistedError = copies.persistedReadError;
         return result;
     }
     error.clear();
-    const auto persistedText = files.read(persistedPath, &error);
-    if (!persistedText) {
-        result.persistedError = error.isEmpty() ? QStringLiteral("Could not read ") + persistedPath : error;
-        return result;
-    }
-    std::optional<Doc> persisted = decode(*persistedText, &error, persistedPath);
+    std::optional<Doc> persisted = decode(*copies.persisted, &error, persistedPath);
     if (!persisted) {
         result.persistedError = error;
         return result;
@@ -83,6 +143,14 @@ template <class Doc, class Decode>
         result.persisted = true;
     }
     return result;
+}
+
+/// Loads one versioned document (a `DataHolder<T>` or any document with a top-level `version`
+/// member, such as the cosmetics documents): reads both copies and chooses as `chooseVersioned`.
+template <class Doc, class Decode>
+[[nodiscard]] VersionedLoadResult<Doc> loadVersionedWith(const FileStore& files, const QString& fileName, Decode decode)
+{
+    return chooseVersioned<Doc>(readVersionedCopies(files, fileName), std::move(decode));
 }
 
 /// `loadVersionedWith` for a document type known where it is called.

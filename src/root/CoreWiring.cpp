@@ -14,6 +14,7 @@
 #include "images/PictureRegistry.h"
 #include "images/Records.h"
 #include "images/SpriteResolver.h"
+#include "platform/BackgroundWork.h"
 #include "platform/FileStore.h"
 #include "platform/RegisteredInstance.h"
 #include "platform/Settings.h"
@@ -30,11 +31,12 @@ namespace lantern {
 namespace {
 
     // The data store, handed to the mode menu; the generic sets load when the main screen starts.
-    DataControlScript& wireData(App& app)
+    DataControlScript& wireData(App& app, BackgroundWork& work)
     {
         const Services& s = app.services();
         auto& store
             = app.lifetime().keep(std::make_unique<DataControlScript>(s.files, s.analytics, s.device, s.settings));
+        store.setBackgroundWork(&work);
         app.qml().provide(&store);
         app.shell().mainMenu().setDataStore(&store);
         app.shell().onMainScreenStart([&store] { store.LoadGeneric(); });
@@ -116,12 +118,15 @@ namespace {
 
 CoreContext wireCore(App& app)
 {
-    DataControlScript& store = wireData(app);
+    // Kept first, so it goes last: work still running has its hand-overs dropped, not delivered
+    // to a consumer that has gone.
+    auto& work = app.lifetime().keep(std::make_unique<ThreadPoolWork>());
+    DataControlScript& store = wireData(app, work);
     UpdateHandler& updates = wireUpdates(app, store);
     const Pictures pictures = wireImages(app, store);
     app.qml().provide(&app.shell());
     const ShellContext shell { app.services(), app.shell(), store, updates, pictures.cache, pictures.registry,
-        pictures.sprites, app.lifetime(), app.qml() };
+        pictures.sprites, app.lifetime(), app.qml(), work };
     wireAbout(shell);
     const WidgetsWired widgets = wireWidgets(shell);
     return CoreContext { shell, widgets.colors, widgets.fullImage };

@@ -7,6 +7,7 @@
 #include "pvp/cosmetics/CosmeticsCatalogue.h"
 #include "pvp/map/Records.h"
 #include "services/notifications/Records.h"
+#include "support/ManualWork.h"
 #include "unit/data/DataStoreFixture.h"
 
 namespace lantern::test {
@@ -16,7 +17,10 @@ namespace {
     /// in reverse, and keeps the sequence of calls.
     class DataHandOverTest : public DataStoreFixture {
     protected:
-        DataHandOverTest()
+        DataHandOverTest() { subscribe(); }
+
+        /// Registers the recording consumers on `store`.
+        void subscribe()
         {
             using S = DataControlScript;
             using W = WeaponsDataSets;
@@ -36,7 +40,8 @@ namespace {
             }
             store->onList<QString>("mcredits", note<std::vector<QString>>("mcredits"));
             store->setRosterStart([this] { calls << QStringLiteral("roster"); });
-            catalogue.feedFrom(*store, [this](const CosmeticsCatalogue& c) {
+            catalogue = std::make_unique<CosmeticsCatalogue>();
+            catalogue->feedFrom(*store, [this](const CosmeticsCatalogue& c) {
                 calls << QStringLiteral("cosmetics:%1/%2/%3")
                              .arg(c.data().cosmetics.size())
                              .arg(c.minorData() ? 1 : 0)
@@ -82,7 +87,7 @@ namespace {
             };
         }
 
-        CosmeticsCatalogue catalogue;
+        std::unique_ptr<CosmeticsCatalogue> catalogue;
         struct Recorder final : UpdateChecker {
             QStringList* calls = nullptr;
             void CheckForUpdates(DataStoreApi*) override { *calls << QStringLiteral("check"); }
@@ -91,6 +96,54 @@ namespace {
 
         void SetUp() override { recorder.calls = &calls; }
     };
+
+    TEST_F(DataHandOverTest, DecodesInTheBackgroundKeepTheOrderOfHandOversAndLogLines)
+    {
+        // A newer persisted traps copy adds a persisted line and a reload to the run.
+        auto traps = shipped(QStringLiteral("traps"));
+        traps["version"] = traps["version"].get<int>() + 1;
+        persist(QStringLiteral("traps"), traps);
+        const auto run = [this] {
+            store->LoadGeneric();
+            store->LoadPvE();
+            store->UpdateData(QStringLiteral("traps"));
+            store->LoadPvP();
+        };
+        run();
+        const QStringList inPlace = calls;
+        const QString inPlaceLog = store->updateLog().text();
+        const auto inPlaceVersions = store->fileVersions();
+
+        calls.clear();
+        ManualWork work;
+        store = makeStore();
+        store->setBackgroundWork(&work, 1);
+        subscribe();
+        run();
+        // Every copy goes to the background, one at a time; nothing is handed over before its
+        // turn and no update check runs before its group has loaded.
+        EXPECT_TRUE(store->busy());
+        EXPECT_EQ(work.pending(), 1u);
+        EXPECT_TRUE(calls.isEmpty());
+        EXPECT_TRUE(store->fileVersions().isEmpty());
+        EXPECT_GT(work.runAll(), 20);
+        EXPECT_FALSE(store->busy());
+        EXPECT_EQ(calls, inPlace);
+        EXPECT_EQ(store->updateLog().text(), inPlaceLog);
+        EXPECT_EQ(store->fileVersions(), inPlaceVersions);
+    }
+
+    TEST_F(DataHandOverTest, AStoreGoneBeforeItsDecodeEndsHandsNothingOver)
+    {
+        ManualWork work;
+        store = makeStore();
+        store->setBackgroundWork(&work, 1);
+        subscribe();
+        store->LoadPvE();
+        store.reset();
+        EXPECT_EQ(work.runAll(), 1);
+        EXPECT_TRUE(calls.isEmpty());
+    }
 
     TEST_F(DataHandOverTest, GenericGroupHandsOverInItsOrder)
     {
