@@ -3,6 +3,8 @@
 #include "images/SpriteResolver.h"
 
 #include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRegularExpression>
 
 namespace lantern {
@@ -109,8 +111,10 @@ void MissionCardScript::setMission(const QString& missionType)
 QString MissionCardScript::shippedSource(const QString& picturePath)
 {
     // The package does not change while the app runs, and a feed repeats the same few reward
-    // pictures on hundreds of cards: look each one up once.
+    // pictures on hundreds of cards: look each one up once. Lists are also built on a worker.
+    static QMutex lock;
     static QHash<QString, QString> known;
+    const QMutexLocker locker(&lock);
     const auto it = known.constFind(picturePath);
     if (it != known.constEnd()) {
         return *it;

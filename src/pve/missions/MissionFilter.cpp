@@ -6,6 +6,50 @@
 #include <algorithm>
 
 namespace lantern {
+namespace {
+
+    /// Whether the zone of this name is shown, `on` telling each key's toggle.
+    template <class On>
+    bool zoneShown(
+        const MissionFilterTable& table, const std::vector<FilterToggle>& zones, const QString& zoneName, const On& on)
+    {
+        for (const FilterToggle& zone : zones) {
+            if (zoneName == zone.label) {
+                return on(zone.key);
+            }
+        }
+        if (table.otherZones == MissionFilterTable::OtherZones::ShownWithWarning) {
+            Log::warning(QStringLiteral("missions"), QStringLiteral("Unable to find zone in filter:") + zoneName);
+            return true;
+        }
+        return on(table.zones.stonewood);
+    }
+
+    /// Goes down `rules` in order; the first row that matches decides, no match shows.
+    template <class On> bool rulesPass(const QString& rewards, const std::vector<RewardRule>& rules, const On& on)
+    {
+        for (const RewardRule& rule : rules) {
+            const bool matches = std::any_of(rule.words.begin(), rule.words.end(),
+                [&rewards](const QString& word) { return rewards.contains(word); });
+            if (!matches) {
+                continue;
+            }
+            switch (rule.kind) {
+            case RewardRule::Kind::AlwaysShown:
+                return true;
+            case RewardRule::Kind::ShownWhenOn:
+                if (on(rule.key)) {
+                    return true;
+                }
+                break;
+            case RewardRule::Kind::Decides:
+                return on(rule.key);
+            }
+        }
+        return true;
+    }
+
+} // namespace
 
 MissionFilter::MissionFilter(PrefStore& prefs, const MissionFilterTable& table, QObject* parent)
     : QObject(parent)
@@ -98,16 +142,7 @@ bool MissionFilter::isRewardOn(const QString& key) const
 
 bool MissionFilter::isZoneOnName(const QString& zoneName) const
 {
-    for (const FilterToggle& zone : m_zoneToggles) {
-        if (zoneName == zone.label) {
-            return isZoneOn(zone.key);
-        }
-    }
-    if (m_table.otherZones == MissionFilterTable::OtherZones::ShownWithWarning) {
-        Log::warning(QStringLiteral("missions"), QStringLiteral("Unable to find zone in filter:") + zoneName);
-        return true;
-    }
-    return isZoneOn(m_table.zones.stonewood);
+    return zoneShown(m_table, m_zoneToggles, zoneName, [this](const QString& key) { return isZoneOn(key); });
 }
 
 bool MissionFilter::isRewardOnName(const QString& rewards) const
@@ -117,25 +152,38 @@ bool MissionFilter::isRewardOnName(const QString& rewards) const
 
 bool MissionFilter::passes(const QString& rewards, const std::vector<RewardRule>& rules) const
 {
-    for (const RewardRule& rule : rules) {
-        const bool matches = std::any_of(
-            rule.words.begin(), rule.words.end(), [&rewards](const QString& word) { return rewards.contains(word); });
-        if (!matches) {
-            continue;
-        }
-        switch (rule.kind) {
-        case RewardRule::Kind::AlwaysShown:
-            return true;
-        case RewardRule::Kind::ShownWhenOn:
-            if (isRewardOn(rule.key)) {
-                return true;
+    return rulesPass(rewards, rules, [this](const QString& key) { return isRewardOn(key); });
+}
+
+MissionFilterSnapshot MissionFilter::snapshot() const
+{
+    MissionFilterSnapshot frozen(m_table, m_zoneToggles);
+    for (const FilterToggle& zone : m_zoneToggles) {
+        frozen.m_on.insert(zone.key, isZoneOn(zone.key));
+    }
+    for (const auto* rules : { &m_table.rewardRules, &m_table.alertRules }) {
+        for (const RewardRule& rule : *rules) {
+            if (!rule.key.isEmpty()) {
+                frozen.m_on.insert(rule.key, isRewardOn(rule.key));
             }
-            break;
-        case RewardRule::Kind::Decides:
-            return isRewardOn(rule.key);
         }
     }
-    return true;
+    return frozen;
+}
+
+bool MissionFilterSnapshot::isZoneOnName(const QString& zoneName) const
+{
+    return zoneShown(*m_table, *m_zones, zoneName, [this](const QString& key) { return on(key); });
+}
+
+bool MissionFilterSnapshot::isRewardOnName(const QString& rewards) const
+{
+    return rulesPass(rewards, m_table->rewardRules, [this](const QString& key) { return on(key); });
+}
+
+bool MissionFilterSnapshot::isAlertOnName(const QString& rewards) const
+{
+    return rulesPass(rewards, m_table->alertRules, [this](const QString& key) { return on(key); });
 }
 
 } // namespace lantern

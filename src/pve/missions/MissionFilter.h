@@ -3,6 +3,7 @@
 #include "pve/missions/FilterToggleModel.h"
 #include "pve/missions/MissionFilterTable.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -10,6 +11,31 @@
 namespace lantern {
 
 class PrefStore;
+
+/// What one mission filter shows, frozen at the moment it was taken: the filter's tests with the
+/// toggles' values copied, so a list can be built away from the UI thread while the player flips
+/// toggles. A toggle flipped later applies at the next fill, as it does today.
+class MissionFilterSnapshot {
+public:
+    [[nodiscard]] bool isZoneOnName(const QString& zoneName) const;
+    [[nodiscard]] bool isRewardOnName(const QString& rewards) const;
+    /// The group filter's test of a mission's alert rewards; shown by any other filter.
+    [[nodiscard]] bool isAlertOnName(const QString& rewards) const;
+
+private:
+    friend class MissionFilter;
+    MissionFilterSnapshot(const MissionFilterTable& table, const std::vector<FilterToggle>& zones)
+        : m_table(&table)
+        , m_zones(&zones)
+    {
+    }
+    [[nodiscard]] bool on(const QString& key) const { return m_on.value(key, true); }
+
+    // Both live as long as the filter, which lives for the run.
+    const MissionFilterTable* m_table;
+    const std::vector<FilterToggle>* m_zones;
+    QHash<QString, bool> m_on;
+};
 
 /// One mission filter panel, made from its table: toggles stored as 1 (on) or 0 (off) in the
 /// preference store (absent counts as on), the widgets synced once per run, the zone test, the
@@ -46,6 +72,8 @@ public:
     [[nodiscard]] bool isZoneOnName(const QString& zoneName) const;
     /// Whether a mission with this reward text is shown.
     [[nodiscard]] bool isRewardOnName(const QString& rewards) const;
+    /// The tests with the toggles as they are now.
+    [[nodiscard]] MissionFilterSnapshot snapshot() const;
 
     [[nodiscard]] const MissionFilterTable& table() const { return m_table; }
     [[nodiscard]] QString title() const { return m_table.title; }

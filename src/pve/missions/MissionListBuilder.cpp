@@ -1,11 +1,8 @@
 #include "pve/missions/MissionListBuilder.h"
 
 #include "platform/Log.h"
-#include "pve/missions/AlertFiltersScript.h"
-#include "pve/missions/GroupMissionFiltersScript.h"
 #include "pve/missions/MissionAlertDescPrefabScript.h"
 #include "pve/missions/MissionMegaAlertDescPrefabScript.h"
-#include "pve/missions/StormAlertFiltersScript.h"
 
 #include <algorithm>
 
@@ -36,6 +33,20 @@ MissionLists MissionListBuilder::build(const MissionsResponse& response)
         addZone(zone);
     }
     return take();
+}
+
+void MissionListBuilder::prepare(const MissionsResponse& response)
+{
+    for (const MissionZone& zone : response.zones) {
+        for (const auto* missions : { &zone.specialMissions, &zone.normalMissions }) {
+            for (const MissionData& mission : *missions) {
+                (void)m_parts.mission(mission.missionType);
+            }
+        }
+    }
+    for (int rank = MissionCardParts::NoRank; rank <= MissionCardParts::MythicRank; ++rank) {
+        (void)m_parts.tint(MissionCardParts::Rank(rank));
+    }
 }
 
 MissionLists MissionListBuilder::take()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pve/missions/MissionCardParts.h"
+#include "pve/missions/MissionFilter.h"
 #include "pve/missions/MissionListModel.h"
 #include "pve/missions/Records.h"
 
@@ -10,11 +11,8 @@
 
 namespace lantern {
 
-class AlertFiltersScript;
 class ColorResolveScript;
-class GroupMissionFiltersScript;
 class SpriteResolver;
-class StormAlertFiltersScript;
 
 /// The three mission lists of one feed, as the view shows them, with the counts that size them.
 struct MissionLists {
@@ -32,10 +30,11 @@ struct MissionLists {
 /// one builder serves one fill of the lists.
 class MissionListBuilder {
 public:
+    /// The three filters as they were when the fill began.
     struct Filters {
-        const AlertFiltersScript& alerts;
-        const StormAlertFiltersScript& storms;
-        const GroupMissionFiltersScript& groups;
+        MissionFilterSnapshot alerts;
+        MissionFilterSnapshot storms;
+        MissionFilterSnapshot groups;
     };
 
     /// Cards take their icons from `sprites` and their tints from `colors`; expiry texts count
@@ -44,6 +43,9 @@ public:
 
     /// The lists of a whole feed.
     [[nodiscard]] MissionLists build(const MissionsResponse& response);
+    /// Works out every part of the feed's cards that reads the pictures or the colours, so that
+    /// `build` then reads nothing but this builder and the feed and may run on another thread.
+    void prepare(const MissionsResponse& response);
 
     void addZone(const MissionZone& zone);
     /// Fills the alerts and storms of one zone; returns the number of alert cards shown.

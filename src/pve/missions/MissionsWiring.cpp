@@ -20,6 +20,7 @@ MissionsWired wireMissions(const CoreContext& core)
         PanelRegistry::view(QStringLiteral("Lantern.Missions"), QStringLiteral("MissionsPanel")), c,
         [c] { c->refreshAndOpen(); });
     c->setPanel(panel);
+    c->setBackgroundWork(&core.work);
     shell.mainMenu().pveEntries()->add({ QStringLiteral("missions"), QStringLiteral("Mission Alerts"),
         QStringLiteral("Alerts, storms and group missions"),
         MissionCardScript::shippedSource(QStringLiteral("Images/Shared/StormShard")), [c] { c->refreshAndOpen(); } });

@@ -3,6 +3,7 @@
 #include "app/DialogPanelScript.h"
 #include "app/Panel.h"
 #include "app/widgets/SizeHelper.h"
+#include "platform/BackgroundWork.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
@@ -46,7 +47,7 @@ QELController::QELController(const Services& services, DialogPanelScript& help, 
     , m_groupFilter(services.prefs)
 {
     m_currentTab = std::clamp(services.settings.getInt(QStringLiteral("missionsStartTab")), 0, 2);
-    connect(&m_feed, &MissionFeedClient::received, this, [this](const QByteArray& body) { Processjson(body, false); });
+    connect(&m_feed, &MissionFeedClient::received, this, [this](const QByteArray& body) { show(body, false); });
     connect(&m_feed, &MissionFeedClient::failed, this, &QELController::setLogText);
     connect(&m_feed, &MissionFeedClient::waitingChanged, this, &QELController::busyChanged);
     connect(&m_feed, &MissionFeedClient::retryTextChanged, this, &QELController::statusChanged);
@@ -64,7 +65,7 @@ QString QELController::statusPhase() const
     if (statusIsError()) {
         return QStringLiteral("error");
     }
-    return waiting() ? QStringLiteral("loading") : QStringLiteral("ready");
+    return busy() ? QStringLiteral("loading") : QStringLiteral("ready");
 }
 
 QELController::~QELController() = default;
@@ -110,7 +111,7 @@ void QELController::refresh()
     if (m_feed.hasFreshCache()) {
         logLine(QStringLiteral("Using Cached Alerts"));
         clearContent();
-        Processjson(m_feed.cachedResponse(), true);
+        show(m_feed.cachedResponse(), true);
         return;
     }
     m_waitCount = 0;
@@ -122,15 +123,84 @@ void QELController::refresh()
 
 bool QELController::Processjson(const QByteArray& data, bool cached)
 {
+    // A fill shown now supersedes one still being built in the background.
+    ++m_fill;
+    setFilling(false);
     QString error;
     const auto response = decodeJson<MissionsResponse>(data, &error, QStringLiteral("mission feed"));
     if (!response) {
-        logLine(QStringLiteral("Unable to read the mission feed: ") + error);
-        setLogText(QStringLiteral("ERROR: ") + error);
+        showUnreadable(error);
         return false;
     }
-    MissionListBuilder builder({ m_alertFilter, m_stormFilter, m_groupFilter }, m_sprites, m_colors, m_clock.now());
-    MissionLists lists = builder.build(*response);
+    MissionListBuilder builder(filterSnapshots(), m_sprites, m_colors, m_clock.now());
+    showLists(*response, builder.build(*response), data, cached);
+    return true;
+}
+
+void QELController::show(const QByteArray& data, bool cached)
+{
+    if (!m_work || data.size() < m_backgroundFrom) {
+        Processjson(data, cached);
+        return;
+    }
+    // A large feed is decoded, then built into lists, on a worker; only the steps that read the
+    // pictures, the colours and the filters run here, between the two. A later fill or a clear
+    // makes this one stale, and it is dropped.
+    const quint64 fill = ++m_fill;
+    setFilling(true);
+    auto decoded = std::make_shared<std::optional<MissionsResponse>>();
+    auto error = std::make_shared<QString>();
+    m_work->run(
+        this,
+        [data, decoded, error] {
+            *decoded = decodeJson<MissionsResponse>(data, error.get(), QStringLiteral("mission feed"));
+        },
+        [this, fill, data, cached, decoded, error] {
+            if (fill != m_fill) {
+                return;
+            }
+            if (!*decoded) {
+                setFilling(false);
+                showUnreadable(*error);
+                return;
+            }
+            auto response = std::make_shared<const MissionsResponse>(std::move(**decoded));
+            auto builder = std::make_shared<MissionListBuilder>(filterSnapshots(), m_sprites, m_colors, m_clock.now());
+            builder->prepare(*response);
+            auto lists = std::make_shared<MissionLists>();
+            m_work->run(
+                this, [builder, response, lists] { *lists = builder->build(*response); },
+                [this, fill, data, cached, response, lists] {
+                    if (fill != m_fill) {
+                        return;
+                    }
+                    setFilling(false);
+                    showLists(*response, std::move(*lists), data, cached);
+                });
+        });
+}
+
+MissionListBuilder::Filters QELController::filterSnapshots() const
+{
+    return { m_alertFilter.snapshot(), m_stormFilter.snapshot(), m_groupFilter.snapshot() };
+}
+
+void QELController::setFilling(bool filling)
+{
+    if (filling != m_filling) {
+        m_filling = filling;
+        Q_EMIT busyChanged();
+    }
+}
+
+void QELController::showUnreadable(const QString& error)
+{
+    logLine(QStringLiteral("Unable to read the mission feed: ") + error);
+    setLogText(QStringLiteral("ERROR: ") + error);
+}
+
+void QELController::showLists(const MissionsResponse& response, MissionLists lists, const QByteArray& data, bool cached)
+{
     m_totalAlerts = lists.totalAlerts;
     m_eventStorms = lists.eventStorms;
     m_groupMissions = lists.groupMissions;
@@ -138,7 +208,7 @@ bool QELController::Processjson(const QByteArray& data, bool cached)
     m_storms.setRows(std::move(lists.storms));
     m_groups.setRows(std::move(lists.groups));
 
-    const double zoneRows = double(kHeaderHeight) * double(response->zones.size()) + kListPadding;
+    const double zoneRows = double(kHeaderHeight) * double(response.zones.size()) + kListPadding;
     const VerticalLayout listLayout;
     m_alertsHeight = zoneRows + double(kCardHeight) * m_totalAlerts;
     m_stormsHeight = SizeHelper::CalculateHeight(kCardHeight, m_eventStorms, listLayout, kCardsEndPadding) + zoneRows;
@@ -147,15 +217,14 @@ bool QELController::Processjson(const QByteArray& data, bool cached)
 
     if (cached) {
         setLogText(QStringLiteral("Cached update from: ") + m_lastUpdate.toString(kTimeFormat));
-        return true;
+        return;
     }
     m_lastUpdate = m_clock.now();
     setLogText(QStringLiteral("Last update: ") + m_lastUpdate.toString(kTimeFormat));
-    if (validForCache(*response)) {
+    if (validForCache(response)) {
         logLine(QStringLiteral("Valid For Cache, Caching  Response"));
         m_feed.keep(data);
     }
-    return true;
 }
 
 bool QELController::validForCache(const MissionsResponse& response)
@@ -172,6 +241,8 @@ QString QELController::getExpireText(const MissionData& mission) const
 
 void QELController::clearContent()
 {
+    ++m_fill;
+    setFilling(false);
     m_alerts.clear();
     m_storms.clear();
     m_groups.clear();

@@ -4,6 +4,7 @@
 #include "pve/missions/DailyLlamaBox.h"
 #include "pve/missions/GroupMissionFiltersScript.h"
 #include "pve/missions/MissionFeedClient.h"
+#include "pve/missions/MissionListBuilder.h"
 #include "pve/missions/MissionListModel.h"
 #include "pve/missions/Records.h"
 #include "pve/missions/StormAlertFiltersScript.h"
@@ -15,6 +16,7 @@
 
 namespace lantern {
 
+class BackgroundWork;
 class Clock;
 class ColorResolveScript;
 class SpriteResolver;
@@ -85,6 +87,15 @@ public:
 
     /// The panel this controller opens; its closing is watched to end a retry loop nobody sees.
     void setPanel(Panel* panel);
+    /// Where feeds of `fromBytes` or more are decoded and built into lists, away from the UI
+    /// thread; without it every feed is shown in the call that received it.
+    void setBackgroundWork(BackgroundWork* work, qsizetype fromBytes = kBackgroundBytes)
+    {
+        m_work = work;
+        m_backgroundFrom = fromBytes;
+    }
+    /// Feeds from this size on take several milliseconds to decode and build.
+    static constexpr qsizetype kBackgroundBytes = 256 * 1024;
     /// When the view starts: reads the attribution link and its caption.
     void start();
 
@@ -100,6 +111,9 @@ public:
     void setLogText(const QString& message);
     /// Parses and shows a feed document; false when it cannot be read.
     bool Processjson(const QByteArray& data, bool cached);
+    /// Shows a feed document: at once, or for a large one once it has been decoded and built in
+    /// the background (the lists show "loading" meanwhile).
+    void show(const QByteArray& data, bool cached);
     [[nodiscard]] static bool validForCache(const MissionsResponse& response);
     [[nodiscard]] QString getExpireText(const MissionData& mission) const;
     void clearContent();
@@ -115,7 +129,8 @@ public:
     [[nodiscard]] QString statusText() const { return m_status; }
     [[nodiscard]] QString retryText() const { return m_feed.retryText(); }
     [[nodiscard]] bool statusIsError() const { return m_status.startsWith(QLatin1String("ERROR: ")); }
-    [[nodiscard]] bool busy() const { return m_feed.waiting(); }
+    /// A fetch is running or a feed is being built into lists.
+    [[nodiscard]] bool busy() const { return m_feed.waiting() || m_filling; }
     /// What the status component shows: "retrying" while a backup try is waiting, "error" after
     /// a failure, "loading" during a fetch, "ready" otherwise.
     [[nodiscard]] QString statusPhase() const;
@@ -158,6 +173,11 @@ private:
     StormAlertFiltersScript* stormFilterPointer() { return &m_stormFilter; }
     GroupMissionFiltersScript* groupFilterPointer() { return &m_groupFilter; }
 
+    [[nodiscard]] MissionListBuilder::Filters filterSnapshots() const;
+    void setFilling(bool filling);
+    void showUnreadable(const QString& error);
+    void showLists(const MissionsResponse& response, MissionLists lists, const QByteArray& data, bool cached);
+
     Clock& m_clock;
     PrefStore& m_prefs;
     Device& m_device;
@@ -165,6 +185,11 @@ private:
     const SpriteResolver& m_sprites;
     const ColorResolveScript& m_colors;
     QPointer<Panel> m_panel;
+    BackgroundWork* m_work = nullptr;
+    qsizetype m_backgroundFrom = kBackgroundBytes;
+    // Counts the fills begun; a background fill hands over only if none began after it.
+    quint64 m_fill = 0;
+    bool m_filling = false;
 
     MissionFeedClient m_feed;
     DailyLlamaBox m_llama;

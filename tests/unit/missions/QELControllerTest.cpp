@@ -9,6 +9,7 @@
 #include "images/SpriteResolver.h"
 #include "pve/missions/MissionsWiring.h"
 #include "root/Wiring.h"
+#include "support/ManualWork.h"
 #include "support/TestEnv.h"
 
 #include <nlohmann/json.hpp>
@@ -273,6 +274,45 @@ TEST_F(QELControllerTest, FilteredZonesShowOnlyTheirHeaderAndTogglesApplyAtTheNe
     EXPECT_EQ(
         headers(c->storms()), Lines({ "Plankerton (Expires in 44 minutes)", "Canny Valley hidden due to filter." }));
     EXPECT_EQ(headers(c->groups()).front(), "Stonewood hidden due to filter.");
+}
+
+TEST_F(QELControllerTest, ALargeFeedIsBuiltInTheBackgroundAndAStaleFillIsDropped)
+{
+    serve(QStringLiteral("feed-four-zones.json"));
+    c->refresh();
+    // Cards only: the headers' expiry texts count down as time moves.
+    const std::vector<Lines> inPlace { cards(c->alerts()), cards(c->storms()), cards(c->groups()) };
+    ASSERT_FALSE(inPlace[0].empty());
+
+    // Every feed goes to the background: decoded, then built, with "loading" shown meanwhile.
+    lantern::test::ManualWork work;
+    c->setBackgroundWork(&work, 1);
+    time.advance(4 * kMinute);
+    c->refresh();
+    EXPECT_TRUE(c->busy());
+    EXPECT_EQ(c->statusPhase().toStdString(), "loading");
+    EXPECT_EQ(c->alerts().count(), 0);
+    EXPECT_EQ(work.runAll(), 2);
+    EXPECT_FALSE(c->busy());
+    EXPECT_EQ((std::vector<Lines> { cards(c->alerts()), cards(c->storms()), cards(c->groups()) }), inPlace);
+    EXPECT_EQ(headers(c->alerts()).size(), 4u);
+    EXPECT_EQ(c->statusText().toStdString(), "Last update: 10:04:00");
+
+    // A fill shown at once supersedes one still in the background.
+    c->show(
+        oneZoneFeed("Stonewood", { mission("Ride the Lightning", "MiniBossCategory", 5, "Gold x 1", "vBucks x 50") }),
+        false);
+    EXPECT_TRUE(c->busy());
+    EXPECT_TRUE(c->Processjson(fixture(QStringLiteral("missions/feed-four-zones.json")), false));
+    EXPECT_FALSE(c->busy());
+    work.runAll();
+    EXPECT_EQ(cards(c->alerts()), inPlace[0]);
+
+    // A large feed that does not decode shows its error once the worker has read it.
+    c->show(QByteArray("<html>502</html>"), false);
+    EXPECT_EQ(work.runAll(), 1);
+    EXPECT_TRUE(c->statusText().startsWith(QStringLiteral("ERROR: "))) << c->statusText().toStdString();
+    EXPECT_FALSE(c->busy());
 }
 
 TEST_F(QELControllerTest, GroupMissionsWithoutAlertsIgnoreTheMissionRewardToggles)
