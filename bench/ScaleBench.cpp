@@ -1,10 +1,13 @@
 // Loads at the game's real scale through the app's own store and controller, wired as at run
 // time, and measures how long the UI thread stays busy: the longest single event-loop turn (from
 // the loop handing an event over to the handler returning) while each load runs, and the load's
-// whole time. A frame is 16 ms, so a turn longer than that is a dropped frame.
+// whole time until its records are shown. A frame is 16 ms, so a turn longer than that is a
+// dropped frame. Large copies and feeds are decoded on a worker; the "in place" column is the
+// same load with every decode in the call that asked for it, as before they moved.
 // - the 20,000-item cosmetics catalogue (tools/datagen/scale.py) as the persisted copy, reloaded
 //   through the store; floor: the shipped catalogue through the same reload;
-// - a 20,000-mission feed through the mission controller, after the store has handed it the
+// - a 30 MB weapons set (the shipped records repeated) as the persisted copy; floor: the shipped set;
+// - a 20,000-mission feed arriving at the mission controller, after the store has handed it the
 //   mission icon table; floor: a feed of 800 missions through the same controller.
 // Each figure is the median of repetitions, each in a freshly wired app.
 #include "app/Shell.h"
@@ -119,19 +122,28 @@ struct Figures {
     double loadMs = 0;
 };
 
-/// Runs `load` from the event loop, as the app's own loads run, and measures it.
-Figures measure(const std::function<bool()>& load)
+/// Runs `load` from the event loop, as the app's own loads run, and measures it until `done`
+/// holds (work handed to a worker comes back on the loop): the load's time is from the call
+/// until then.
+Figures measure(const std::function<bool()>& load, const std::function<bool()>& done)
 {
     Figures figures;
     bool ok = true;
     QEventLoop loop;
+    QElapsedTimer timer;
+    QTimer check;
     timedApp()->resetLongest();
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done()) {
+            check.stop();
+            figures.loadMs = double(timer.nsecsElapsed()) / 1e6;
+            QTimer::singleShot(kSettleMs, &loop, &QEventLoop::quit);
+        }
+    });
     QTimer::singleShot(0, &loop, [&] {
-        QElapsedTimer timer;
         timer.start();
         ok = load();
-        figures.loadMs = double(timer.nsecsElapsed()) / 1e6;
-        QTimer::singleShot(kSettleMs, &loop, &QEventLoop::quit);
+        check.start(1);
     });
     loop.exec();
     figures.longestTurnMs = timedApp()->longestMs();
@@ -183,25 +195,38 @@ double median(std::vector<double> values)
     return n == 0 ? 0 : (n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
 }
 
-/// Medians of `kRepetitions` runs, each on a fresh harness that `prepare` sets up.
-Figures repeat(const std::function<void(Harness&)>& prepare, const std::function<bool(Harness&)>& load)
+/// Medians of `kRepetitions` runs, each on a fresh harness that `prepare` sets up; a run ends when
+/// `done` holds.
+Figures repeat(const std::function<void(Harness&)>& prepare, const std::function<bool(Harness&)>& load,
+    const std::function<bool(Harness&)>& done)
 {
     std::vector<double> turns;
     std::vector<double> loads;
     for (int r = 0; r < kRepetitions; ++r) {
         Harness h;
         prepare(h);
-        const Figures f = measure([&] { return load(h); });
+        const Figures f = measure([&] { return load(h); }, [&] { return done(h); });
         turns.push_back(f.longestTurnMs);
         loads.push_back(f.loadMs);
     }
     return { median(turns), median(loads) };
 }
 
-void row(const char* what, const Figures& app, const Figures& floor)
+/// `prepare`, on an app whose store and mission list decode everything in the call that asks,
+/// as before long decodes moved to a worker: what the worker saves.
+std::function<void(Harness&)> inPlace(std::function<void(Harness&)> prepare)
 {
-    std::printf("%-34s %10.1f %10.1f %10.1f %10.1f %8s\n", what, app.longestTurnMs, app.loadMs, floor.longestTurnMs,
-        floor.loadMs, app.longestTurnMs > kFrameMs ? "over" : "within");
+    return [prepare = std::move(prepare)](Harness& h) {
+        h.wired.core.data.setBackgroundWork(nullptr);
+        h.wired.missions.controller.setBackgroundWork(nullptr);
+        prepare(h);
+    };
+}
+
+void row(const char* what, const Figures& app, const Figures& inPlace, const Figures& floor)
+{
+    std::printf("%-34s %10.1f %10.1f %10.1f %10.1f %10.1f %8s\n", what, app.longestTurnMs, app.loadMs,
+        inPlace.longestTurnMs, floor.longestTurnMs, floor.loadMs, app.longestTurnMs > kFrameMs ? "over" : "within");
 }
 
 } // namespace
@@ -219,29 +244,71 @@ int main(int argc, char** argv)
         return 1;
     }
     const QByteArray scaleBytes = scale.readAll();
-    const auto reloadCatalogue = [catalogue](Harness& h) {
-        h.wired.core.data.UpdateData(catalogue);
-        return h.wired.core.data.getFileVersion(catalogue) >= 0;
+    const auto reloadCatalogue = [](Harness& h) {
+        h.wired.core.data.UpdateData(QStringLiteral("cosmetics-major"));
+        return true;
     };
-    const Figures shippedCatalogue = repeat([](Harness&) {}, reloadCatalogue);
-    const Figures scaleCatalogue
-        = repeat([&](Harness& h) { h.files.write(persistedDataPath(catalogue), scaleBytes); }, reloadCatalogue);
+    const auto catalogueLoaded = [catalogue](Harness& h) {
+        return !h.wired.core.data.busy() && h.wired.core.data.getFileVersion(catalogue) >= 0;
+    };
+    const Figures shippedCatalogue = repeat([](Harness&) {}, reloadCatalogue, catalogueLoaded);
+    const auto persistCatalogue = [&](Harness& h) { h.files.write(persistedDataPath(catalogue), scaleBytes); };
+    const Figures scaleCatalogue = repeat(persistCatalogue, reloadCatalogue, catalogueLoaded);
+    const Figures scaleCatalogueInPlace = repeat(inPlace(persistCatalogue), reloadCatalogue, catalogueLoaded);
+
+    // A 30 MB weapons set: the shipped records repeated, at a version above the shipped one.
+    const QString weapons = QStringLiteral("stw_weapons");
+    const QByteArray bigWeapons = [&] {
+        nlohmann::json doc = nlohmann::json::parse(FileStore::readResource(shippedDataPath(weapons))->toStdString());
+        const nlohmann::json one = doc["data"];
+        const size_t perCopy = one.dump().size();
+        doc["version"] = doc["version"].get<int>() + 1;
+        doc["data"] = nlohmann::json::array();
+        for (size_t bytes = 0; bytes < 30u * 1024 * 1024; bytes += perCopy) {
+            for (const auto& record : one) {
+                doc["data"].push_back(record);
+            }
+        }
+        return QByteArray::fromStdString(doc.dump());
+    }();
+    const auto reloadWeapons = [weapons](Harness& h) {
+        h.wired.core.data.UpdateData(weapons);
+        return true;
+    };
+    const auto weaponsLoaded
+        = [weapons](Harness& h) { return !h.wired.core.data.busy() && h.wired.core.data.getFileVersion(weapons) >= 0; };
+    const Figures shippedWeapons = repeat([](Harness&) {}, reloadWeapons, weaponsLoaded);
+    const auto persistWeapons = [&](Harness& h) { h.files.write(persistedDataPath(weapons), bigWeapons); };
+    const Figures bigWeaponSet = repeat(persistWeapons, reloadWeapons, weaponsLoaded);
+    const Figures bigWeaponSetInPlace = repeat(inPlace(persistWeapons), reloadWeapons, weaponsLoaded);
 
     const auto withIcons = [](Harness& h) { h.wired.core.data.UpdateData(QStringLiteral("missionicons")); };
     const SystemClock clock;
     const QByteArray smallFeed = makeFeed(800, clock);
     const QByteArray largeFeed = makeFeed(20000, clock);
-    const Figures feed800
-        = repeat(withIcons, [&](Harness& h) { return h.wired.missions.controller.Processjson(smallFeed, false); });
-    const Figures feed20000
-        = repeat(withIcons, [&](Harness& h) { return h.wired.missions.controller.Processjson(largeFeed, false); });
+    // As a fetched feed arrives: shown at once when small, built in the background when large.
+    const auto showFeed = [](const QByteArray& feed) {
+        return [feed](Harness& h) {
+            h.wired.missions.controller.show(feed, false);
+            return true;
+        };
+    };
+    const auto feedShown = [](Harness& h) {
+        return !h.wired.missions.controller.busy() && h.wired.missions.controller.alerts().count() > 0;
+    };
+    const Figures feed800 = repeat(withIcons, showFeed(smallFeed), feedShown);
+    const Figures feed20000 = repeat(withIcons, showFeed(largeFeed), feedShown);
+    const Figures feed20000InPlace = repeat(inPlace(withIcons), showFeed(largeFeed), feedShown);
 
     std::printf("\nmedians of %d runs (ms); a turn over %.0f ms drops a frame\n", kRepetitions, kFrameMs);
-    std::printf("%-34s %10s %10s %10s %10s %8s\n", "load", "turn", "load", "floor turn", "floor load", "frame");
-    row("catalogue 20,000 items (persisted)", scaleCatalogue, shippedCatalogue);
+    std::printf("%-34s %10s %10s %10s %10s %10s %8s\n", "load", "turn", "load", "in place", "floor turn", "floor load",
+        "frame");
+    row("catalogue 20,000 items (persisted)", scaleCatalogue, scaleCatalogueInPlace, shippedCatalogue);
     std::printf(
         "  scale catalogue: %lld bytes; floor: the shipped catalogue\n", static_cast<long long>(scaleBytes.size()));
-    row("mission feed 20,000 missions", feed20000, feed800);
+    row("weapons set of 30 MB (persisted)", bigWeaponSet, bigWeaponSetInPlace, shippedWeapons);
+    std::printf("  weapons: %lld bytes; floor: the shipped set\n", static_cast<long long>(bigWeapons.size()));
+    row("mission feed 20,000 missions", feed20000, feed20000InPlace, feed800);
     std::printf("  feed: %lld bytes; floor: a feed of 800 missions (%lld bytes)\n",
         static_cast<long long>(largeFeed.size()), static_cast<long long>(smallFeed.size()));
     return 0;
