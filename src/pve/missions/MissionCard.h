@@ -16,6 +16,8 @@ struct MissionCard {
     bool twoLine = false;
     QString rewards; ///< the reward line; on a two-line card the mission's own rewards
     QString alertRewards; ///< two-line card only
+    QString rewardsShown; ///< `rewards` with each item kept whole when the line wraps
+    QString alertRewardsShown; ///< the same for `alertRewards`
     QString acronym;
     QString powerLevel = QString::fromLatin1(kTemplatePowerLevel);
     QString rewardIcon; ///< on a two-line card the mission-reward icon

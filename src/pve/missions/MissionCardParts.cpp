@@ -48,7 +48,9 @@ namespace {
     {
         auto it = known.find(text);
         if (it == known.end()) {
-            it = known.insert(text, make());
+            MissionCardParts::Rewards parts = make();
+            parts.shown = MissionCardScript::keepItemsWhole(parts.line);
+            it = known.insert(text, parts);
         }
         return *it;
     }
@@ -93,7 +95,7 @@ const MissionCardParts::Rewards& MissionCardParts::plainRewards(const QString& r
         if (rewards.contains(QLatin1String("Mythic"))) {
             rank = MythicRank;
         }
-        return Rewards { MissionCardScript::filterReward(rewards), rewardIconFor(rewards), rank };
+        return Rewards { MissionCardScript::filterReward(rewards), rewardIconFor(rewards), rank, {} };
     });
 }
 
@@ -111,7 +113,7 @@ const MissionCardParts::Rewards& MissionCardParts::missionRewards(const QString&
         if (containsAny(text, { QLatin1String("Legendary"), QLatin1String("(L)") })) {
             rank = LegendaryRank;
         }
-        return Rewards { MissionCardScript::filterReward(text), rewardIconFor(rewards), rank };
+        return Rewards { MissionCardScript::filterReward(text), rewardIconFor(rewards), rank, {} };
     });
 }
 
@@ -132,7 +134,7 @@ const MissionCardParts::Rewards& MissionCardParts::alertRewards(const QString& r
         if (text.contains(QLatin1String("Mythic"))) {
             rank = MythicRank;
         }
-        return Rewards { MissionCardScript::filterReward(text), rewardIconFor(rewards), rank };
+        return Rewards { MissionCardScript::filterReward(text), rewardIconFor(rewards), rank, {} };
     });
 }
 

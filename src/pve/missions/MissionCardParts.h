@@ -29,6 +29,7 @@ public:
         QString line; ///< shortened for the row
         QString icon; ///< empty when no reward picture matches
         Rank rank = NoRank;
+        QString shown; ///< `line` as the card shows it, each item kept whole when it wraps
     };
 
     MissionCardParts(const SpriteResolver& sprites, const ColorResolveScript& colors);

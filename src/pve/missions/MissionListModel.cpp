@@ -1,7 +1,5 @@
 #include "pve/missions/MissionListModel.h"
 
-#include "pve/missions/MissionCardScript.h"
-
 #include <algorithm>
 
 namespace lantern {
@@ -35,12 +33,8 @@ namespace {
             { "tinted", [](const MissionRow& r) -> QVariant { return r.card.tint.has_value(); } },
             { "tint", [](const MissionRow& r) -> QVariant { return r.card.tint.value_or(QColor(Qt::transparent)); } },
             { "rarity", [](const MissionRow& r) -> QVariant { return r.card.rarity; } },
-            { "rewardsShown",
-                [](const MissionRow& r) -> QVariant { return MissionCardScript::keepItemsWhole(r.card.rewards); } },
-            { "alertRewardsShown",
-                [](const MissionRow& r) -> QVariant {
-                    return MissionCardScript::keepItemsWhole(r.card.alertRewards);
-                } },
+            { "rewardsShown", [](const MissionRow& r) -> QVariant { return r.card.rewardsShown; } },
+            { "alertRewardsShown", [](const MissionRow& r) -> QVariant { return r.card.alertRewardsShown; } },
         };
         return table;
     }
