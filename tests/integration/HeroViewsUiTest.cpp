@@ -60,21 +60,34 @@ protected:
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     }
     /// Waits for a visible item of that name to stand still (a list lays its rows out after it
-    /// makes them) and taps its middle.
+    /// makes them) and taps its middle. Positions are compared from one drawn frame to the next:
+    /// the window lays items out when it polishes before drawing, and a slow build may turn the
+    /// loop several times between two frames, so the position of an item not yet laid out would
+    /// look still.
     bool tap(const QString& name, int index = 0)
     {
+        int frames = 0;
+        const auto counter = QObject::connect(window, &QQuickWindow::frameSwapped, [&frames] { ++frames; });
+        int sampled = -1;
         QPointF last(-1, -1);
         int still = 0;
         const bool found = settle([&] {
+            window->update();
+            if (frames == sampled) {
+                return false;
+            }
+            sampled = frames;
             const QList<QQuickItem*> now = items(name);
             if (now.size() <= index) {
+                still = 0;
                 return false;
             }
             const QPointF at = middleOf(now.at(index));
             still = at == last ? still + 1 : 0;
             last = at;
-            return still >= 3;
+            return still >= 2;
         });
+        QObject::disconnect(counter);
         if (!found) {
             return false;
         }
