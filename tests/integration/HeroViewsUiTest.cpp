@@ -8,6 +8,7 @@
 #include "integration/LoadedUiTest.h"
 #include "pve/heroes/HeroBrowser.h"
 #include "support/ItemAudit.h"
+#include "support/QuickProbe.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -59,13 +60,13 @@ protected:
     {
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     }
-    /// Waits for a visible item of that name to stand still (a list lays its rows out after it
-    /// makes them) and taps its middle. Positions are compared from one drawn frame to the next:
-    /// the window lays items out when it polishes before drawing, and a slow build may turn the
-    /// loop several times between two frames, so the position of an item not yet laid out would
-    /// look still.
+    /// Waits until the window has made every row (a list opened in a view that loads
+    /// asynchronously makes its rows a few per frame, and each new one moves those below it) and
+    /// a visible item of that name stands still from one drawn frame to the next, then taps its
+    /// middle.
     bool tap(const QString& name, int index = 0)
     {
+        const lantern::test::QuickProbe probe(window);
         int frames = 0;
         const auto counter = QObject::connect(window, &QQuickWindow::frameSwapped, [&frames] { ++frames; });
         int sampled = -1;
@@ -77,6 +78,10 @@ protected:
                 return false;
             }
             sampled = frames;
+            if (!probe.made()) {
+                still = 0;
+                return false;
+            }
             const QList<QQuickItem*> now = items(name);
             if (now.size() <= index) {
                 still = 0;

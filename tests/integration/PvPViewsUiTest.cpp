@@ -86,15 +86,16 @@ protected:
         }
         return nullptr;
     }
-    /// Waits until an item of that name is shown (a view makes its rows after it opens).
+    /// Waits until the window has made everything it was asked for (a view that loads
+    /// asynchronously makes its rows a few per frame) and an item of that name is shown.
     QQuickItem* waitShown(const QString& name) const
     {
         QQuickItem* found = nullptr;
-        spinUntil([&] { return (found = firstShown(name)) != nullptr; });
+        spinUntil([&] { return probe.made() && (found = firstShown(name)) != nullptr; });
         return found;
     }
-    /// Taps the middle of `item` once a frame has been drawn: the window lays its items out
-    /// when it polishes before drawing, so the place tapped is the place shown.
+    /// Taps the middle of `item` once everything is made and a frame has been drawn, so the
+    /// place tapped is the place shown.
     bool tap(QQuickItem* item) { return probe.tap(item); }
     /// Waits for a frame to be drawn, so a view that just changed is laid out as it is shown.
     bool drawn()
