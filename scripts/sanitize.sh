@@ -24,11 +24,7 @@ export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export LANTERN_SPIN_SCALE=6
-# Left out here, and run in the main suite: the real-QML view suites whose audit helper or touch
-# steps do not yet hold under this build (a crash inside Qt's attached-property lookup, waits
-# that run out), and two loopback suites whose unfinished waits leave coroutine frames behind.
-EXCLUDE="PanelLayoutTest|HeroViewsUiTest|PvPViewsUiTest|CosmeticsIntegrationTest|PushIntegrationTest"
-QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 600 -j "$JOBS" -E "$EXCLUDE"
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 600 -j "$JOBS"
 
 if [ "${FUZZ_SECONDS:-20}" != "0" ]; then
   BUILD_DIR="$BUILD_DIR" scripts/fuzz.sh "${FUZZ_SECONDS:-20}"

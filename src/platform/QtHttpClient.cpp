@@ -1,12 +1,19 @@
 #include "platform/QtHttpClient.h"
 
+#include <QCoreApplication>
 #include <QCoroNetworkReply>
+#include <QEvent>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
 
 namespace lantern {
 namespace {
+
+    // Rounds of aborting the requests left running when the client goes.
+    constexpr int kFinalRounds = 10;
+    // Marks a request aborted because the client went, so its error does not read as a timeout.
+    constexpr char kClosingProperty[] = "lanternClientClosing";
 
     // Addresses come from servers and data files; Qt's network manager would also read file:,
     // qrc: and data: addresses, so only web addresses are fetched.
@@ -100,7 +107,30 @@ QtHttpClient::QtHttpClient(int timeoutMs, qint64 maxBytes)
     m_nam->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 }
 
-QtHttpClient::~QtHttpClient() = default;
+QtHttpClient::~QtHttpClient()
+{
+    // A request still running would otherwise be deleted with the manager, and the task waiting
+    // for it would never be resumed (its frame never freed). Each is aborted instead, and its
+    // finish (which reaches the waiting task through a queued call) is delivered now, so the task
+    // ends with an error. A task resumed this way may ask again; a few rounds end that.
+    for (int round = 0; round < kFinalRounds; ++round) {
+        const QList<QNetworkReply*> replies = m_nam->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly);
+        bool aborted = false;
+        for (const QPointer<QNetworkReply> reply : replies) {
+            if (reply && !reply->isFinished()) {
+                reply->setProperty(kClosingProperty, true);
+                reply->abort();
+                aborted = true;
+            }
+            if (reply) {
+                QCoreApplication::sendPostedEvents(reply, QEvent::MetaCall);
+            }
+        }
+        if (!aborted) {
+            break;
+        }
+    }
+}
 
 // The answer goes through a named local: GCC 12 mishandles `co_return co_await ...` temporaries.
 QCoro::Task<HttpResponse> QtHttpClient::get(QString url, HttpHeaders headers)
@@ -163,9 +193,13 @@ QCoro::Task<HttpResponse> QtHttpClient::send(QByteArray verb, QString url, QByte
     } else {
         response.body = reply->readAll();
         if (reply->error() != QNetworkReply::NoError) {
-            response.error = reply->error() == QNetworkReply::OperationCanceledError
-                ? QStringLiteral("Request timed out")
-                : reply->errorString();
+            if (reply->error() != QNetworkReply::OperationCanceledError) {
+                response.error = reply->errorString();
+            } else if (reply->property(kClosingProperty).toBool()) {
+                response.error = QStringLiteral("Request cancelled: the app is closing");
+            } else {
+                response.error = QStringLiteral("Request timed out");
+            }
         }
     }
     reply->deleteLater();

@@ -4,12 +4,21 @@
 #include <QPointer>
 #include <QTimer>
 #include <map>
+#include <utility>
 
 namespace lantern {
+
+namespace {
+    // A task may sleep again once resumed at the end; a bounded number of rounds ends any loop of
+    // them.
+    constexpr int kFinalRounds = 100;
+} // namespace
 
 struct QtScheduler::Impl {
     TimerId nextId = 1;
     std::map<TimerId, QPointer<QTimer>> timers;
+    // The tasks waiting in `sleep`, by the id of the timer that will resume them.
+    std::map<TimerId, std::coroutine_handle<>> sleepers;
     QTimer frameTimer;
     QElapsedTimer frameClock;
 };
@@ -27,15 +36,28 @@ QtScheduler::QtScheduler(QObject* parent)
 
 QtScheduler::~QtScheduler()
 {
+    d->frameTimer.stop();
+    for (int round = 0; round < kFinalRounds && !d->sleepers.empty(); ++round) {
+        const auto waking = std::exchange(d->sleepers, {});
+        for (const auto& [id, handle] : waking) {
+            const auto it = d->timers.find(id);
+            if (it != d->timers.end()) {
+                delete it->second.data();
+                d->timers.erase(it);
+            }
+        }
+        for (const auto& [id, handle] : waking) {
+            handle.resume();
+        }
+    }
     for (auto& [id, timer] : d->timers) {
         delete timer.data();
     }
     delete d;
 }
 
-Scheduler::TimerId QtScheduler::callLater(int ms, Callback callback)
+void QtScheduler::startOnce(TimerId id, int ms, Callback callback)
 {
-    const TimerId id = d->nextId++;
     auto* timer = new QTimer(this);
     timer->setSingleShot(true);
     // A coarse timer may fire up to 5 % late or early (25 ms of the loading screen's half-second
@@ -48,6 +70,28 @@ Scheduler::TimerId QtScheduler::callLater(int ms, Callback callback)
     });
     d->timers[id] = timer;
     timer->start(ms);
+}
+
+Scheduler::TimerId QtScheduler::callLater(int ms, Callback callback)
+{
+    const TimerId id = d->nextId++;
+    startOnce(id, ms, std::move(callback));
+    return id;
+}
+
+Scheduler::TimerId QtScheduler::resumeLater(int ms, std::coroutine_handle<> handle)
+{
+    const TimerId id = d->nextId++;
+    d->sleepers.emplace(id, handle);
+    startOnce(id, ms, [this, id] {
+        const auto it = d->sleepers.find(id);
+        if (it == d->sleepers.end()) {
+            return;
+        }
+        const std::coroutine_handle<> sleeper = it->second;
+        d->sleepers.erase(it);
+        sleeper.resume();
+    });
     return id;
 }
 
@@ -63,6 +107,7 @@ Scheduler::TimerId QtScheduler::repeat(int ms, Callback callback)
 
 void QtScheduler::cancel(TimerId id)
 {
+    d->sleepers.erase(id);
     auto it = d->timers.find(id);
     if (it == d->timers.end()) {
         return;

@@ -46,21 +46,28 @@ Q_SIGNALS:
     void frame(double dtSeconds);
 };
 
-/// Scheduler on Qt's event loop; also paces the frame tick at the app's target rate.
+/// Scheduler on Qt's event loop; also paces the frame tick at the app's target rate. Tasks still
+/// sleeping when it goes are resumed early, so each runs to its end and frees its frame.
 class QtScheduler final : public Scheduler {
     Q_OBJECT
 public:
     explicit QtScheduler(QObject* parent = nullptr);
+    /// Resumes every task still sleeping (each finds its object gone, or its wait over, and ends),
+    /// then drops the other pending callbacks unrun.
     ~QtScheduler() override;
 
     TimerId callLater(int ms, Callback callback) override;
     TimerId repeat(int ms, Callback callback) override;
+    /// A cancelled sleep is forgotten: its task is not resumed, not even at the end.
     void cancel(TimerId id) override;
+    TimerId resumeLater(int ms, std::coroutine_handle<> handle) override;
 
     /// Starts the frame tick at `fps` frames per second.
     void startFrames(int fps);
 
 private:
+    void startOnce(TimerId id, int ms, Callback callback);
+
     struct Impl;
     Impl* d;
 };

@@ -8,6 +8,7 @@
 #include "integration/LoadedUiTest.h"
 #include "pve/heroes/HeroBrowser.h"
 #include "support/ItemAudit.h"
+#include "support/QuickProbe.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -59,22 +60,39 @@ protected:
     {
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     }
-    /// Waits for a visible item of that name to stand still (a list lays its rows out after it
-    /// makes them) and taps its middle.
+    /// Waits until the window has made every row (a list opened in a view that loads
+    /// asynchronously makes its rows a few per frame, and each new one moves those below it) and
+    /// a visible item of that name stands still from one drawn frame to the next, then taps its
+    /// middle.
     bool tap(const QString& name, int index = 0)
     {
+        const lantern::test::QuickProbe probe(window);
+        int frames = 0;
+        const auto counter = QObject::connect(window, &QQuickWindow::frameSwapped, [&frames] { ++frames; });
+        int sampled = -1;
         QPointF last(-1, -1);
         int still = 0;
         const bool found = settle([&] {
+            window->update();
+            if (frames == sampled) {
+                return false;
+            }
+            sampled = frames;
+            if (!probe.made()) {
+                still = 0;
+                return false;
+            }
             const QList<QQuickItem*> now = items(name);
             if (now.size() <= index) {
+                still = 0;
                 return false;
             }
             const QPointF at = middleOf(now.at(index));
             still = at == last ? still + 1 : 0;
             last = at;
-            return still >= 3;
+            return still >= 2;
         });
+        QObject::disconnect(counter);
         if (!found) {
             return false;
         }

@@ -92,10 +92,12 @@ TEST_F(PushIntegrationTest, APublishedMessageOnASwitchedOnTopicShowsAsAToast)
     const QByteArray body("Fire storm in <b>Stonewood</b>");
     const HttpHeaders headers { { QByteArray("Title"), QByteArray("Storm") },
         { QByteArray("Content-Type"), QByteArray("text/plain") } };
-    [&]() -> QCoro::Task<> {
+    // The coroutine reads its captures after it resumes: the lambda is kept until the answer came.
+    const auto publish = [&]() -> QCoro::Task<> {
         HttpResponse answer = co_await client.post(url, body, headers);
         published = answer;
-    }();
+    };
+    const QCoro::Task<> publishing = publish();
     ASSERT_TRUE(spinUntil([&] { return published.has_value(); }));
     ASSERT_TRUE(published->ok()) << published->error.toStdString();
     ASSERT_TRUE(spinUntil([&] { return !device.toasts.isEmpty(); })) << "the message did not arrive";
@@ -131,12 +133,10 @@ TEST_F(PushIntegrationTest, WithoutAServerThePanelStaysWithoutAToken)
         NotificationPanelScript::Deps { *prefs, scheduler, device, *push, *gateway, permission, nullptr, nullptr, {} });
     gateway->setListener(panel.get());
     gateway->InitFB();
-    QElapsedTimer wall;
-    wall.start();
-    spinUntil([&] { return wall.elapsed() > 600; });
+    // The refused stream is given up and a retry planned; no token came by then.
+    EXPECT_TRUE(spinUntil([&] { return log.contains(QStringLiteral("trying again")); }));
     EXPECT_FALSE(panel->hasToken());
     EXPECT_TRUE(gateway->initDone()) << "analytics work without a push server";
-    EXPECT_TRUE(log.contains(QStringLiteral("trying again")));
 }
 
 #endif

@@ -2,6 +2,7 @@
 // challenge of the remaining list shows its undo window and leaves after three seconds, the value
 // sheet of a trackable marks everything at once, a taken marker is stored. With LANTERN_SHOT_DIR
 // set, each test also writes what it shows at a phone's, a landscape phone's and a tablet's size.
+#include "app/LayoutMetrics.h"
 #include "app/MainMenuScript.h"
 #include "app/Panel.h"
 #include "app/PanelRegistry.h"
@@ -18,10 +19,12 @@
 #include "root/App.h"
 #include "root/Ui.h"
 #include "root/Wiring.h"
+#include "support/QuickProbe.h"
 #include "support/Spin.h"
 #include "support/UiTest.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -60,6 +63,7 @@ protected:
         if (HasFatalFailure()) {
             return;
         }
+        probe.setWindow(window);
         // The Battle Royale menu loads the PvP data sets.
         if (app->shell().mainMenu().pveMenu()) {
             app->shell().mainMenu().switchMenu();
@@ -82,25 +86,34 @@ protected:
         }
         return nullptr;
     }
-    void tap(QQuickItem* item)
+    /// Waits until the window has made everything it was asked for (a view that loads
+    /// asynchronously makes its rows a few per frame) and an item of that name is shown.
+    QQuickItem* waitShown(const QString& name) const
     {
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+        QQuickItem* found = nullptr;
+        spinUntil([&] { return probe.made() && (found = firstShown(name)) != nullptr; });
+        return found;
     }
-    // Lets the views settle: panel animations run on real time, the app's delays on virtual time,
-    // which only moves when a test says so.
-    void settle(int ms = 400)
+    /// Taps the middle of `item` once everything is made and a frame has been drawn, so the
+    /// place tapped is the place shown.
+    bool tap(QQuickItem* item) { return probe.tap(item); }
+    /// Waits for a frame to be drawn, so a view that just changed is laid out as it is shown.
+    bool drawn()
     {
-        QElapsedTimer wall;
-        wall.start();
-        spinUntil([&] { return wall.elapsed() >= ms; });
+        bool swapped = false;
+        const auto c = QObject::connect(window, &QQuickWindow::frameSwapped, [&swapped] { swapped = true; });
+        window->update();
+        const bool ok = spinUntil([&] { return swapped; });
+        QObject::disconnect(c);
+        return ok;
     }
+    /// Opens the panel and waits until it has slid fully in.
     bool openAndWait(const char* name, Panel* panel)
     {
         if (!app->shell().registry().openByName(QString::fromLatin1(name))) {
             return false;
         }
-        return spinUntil([&] { return panel->isOpen(); });
+        return spinUntil([&] { return panel->isOpen() && panel->atRest(); });
     }
     // Writes the window at the three sizes players look at, when asked to.
     void shoot(const QString& name)
@@ -113,14 +126,17 @@ protected:
         const QSize before = window->size();
         for (const QSize& size : sizes) {
             window->resize(size);
-            settle(300);
+            spinUntil([&] { return app->shell().metrics().windowSize() == QSizeF(size); });
+            drawn();
             window->grabWindow().save(
                 QDir(dir).filePath(QStringLiteral("%1-%2x%3.png").arg(name).arg(size.width()).arg(size.height())));
         }
         window->resize(before);
-        settle(300);
+        spinUntil([&] { return app->shell().metrics().windowSize() == QSizeF(before); });
+        drawn();
     }
 
+    lantern::test::QuickProbe probe;
     std::optional<Wired> wired;
 };
 
@@ -129,11 +145,10 @@ TEST_F(PvPViewsUiTest, ARemainingChallengeTickedByTouchShowsItsUndoWindowAndThen
     PvPBPChallengeScript& bp = wired->challenges.battlePass;
     shoot(QStringLiteral("bp-sections"));
     ASSERT_TRUE(openAndWait("bpchecklist", bp.checkList().panel()));
-    settle();
+    // The row may go once it has left: the pointer is guarded.
+    const QPointer<QQuickItem> tick = waitShown(QStringLiteral("challengeTick"));
+    ASSERT_FALSE(tick.isNull());
     shoot(QStringLiteral("bp-remaining"));
-
-    QQuickItem* tick = firstShown(QStringLiteral("challengeTick"));
-    ASSERT_NE(tick, nullptr);
     const auto rows = bp.checkList().rows();
     auto* first = [&]() -> BPChallengeCheckPrefabScript* {
         for (QObject* row : rows) {
@@ -146,28 +161,26 @@ TEST_F(PvPViewsUiTest, ARemainingChallengeTickedByTouchShowsItsUndoWindowAndThen
     ASSERT_NE(first, nullptr);
     const QString before = bp.summary().countText();
 
-    tap(tick);
-    settle(100);
+    ASSERT_TRUE(tap(tick));
     EXPECT_TRUE(first->isDone());
     EXPECT_TRUE(first->leaving());
     EXPECT_NE(bp.summary().countText(), before) << "the summary counts the tick at once";
-    EXPECT_NE(firstShown(QStringLiteral("undoWindow")), nullptr) << "the undo window shows while the row waits";
+    EXPECT_NE(waitShown(QStringLiteral("undoWindow")), nullptr) << "the undo window shows while the row waits";
     shoot(QStringLiteral("bp-undo-window"));
 
     // Untick and tick again within the window: the wait starts over, so the row stays past the
     // first wait's end and leaves at the end of the second.
     time.advance(2000);
-    tap(tick);
-    tap(tick);
-    settle(100);
+    ASSERT_TRUE(tap(tick));
+    EXPECT_FALSE(first->isDone());
+    ASSERT_TRUE(tap(tick));
+    EXPECT_TRUE(first->leaving());
     time.advance(2000);
-    settle(100);
     EXPECT_TRUE(first->shown());
     time.advance(1000);
-    settle(100);
     EXPECT_FALSE(first->shown());
     EXPECT_TRUE(first->isDone());
-    EXPECT_FALSE(tick->isVisible()) << "the row that left is no longer on screen";
+    EXPECT_TRUE(spinUntil([&] { return !tick || !tick->isVisible(); })) << "the row that left is still on screen";
 }
 
 TEST_F(PvPViewsUiTest, TheValueSheetOfATrackableMarksEveryPartAndTheRowCountsThemInGreen)
@@ -186,33 +199,31 @@ TEST_F(PvPViewsUiTest, TheValueSheetOfATrackableMarksEveryPartAndTheRowCountsThe
         }
     }
     ASSERT_NE(multi, nullptr) << "the shipped trackables hold an entry of several values";
-    settle();
-    shoot(QStringLiteral("bp-trackables"));
-
     QQuickItem* button = nullptr;
-    for (QQuickItem* item : items(QStringLiteral("valuesButton"))) {
-        if (shownOnScreen(item) && item->parentItem()) {
-            button = item;
-            break;
+    spinUntil([&] {
+        for (QQuickItem* item : items(QStringLiteral("valuesButton"))) {
+            if (shownOnScreen(item) && item->parentItem()) {
+                button = item;
+                return true;
+            }
         }
-    }
+        return false;
+    });
     ASSERT_NE(button, nullptr);
+    shoot(QStringLiteral("bp-trackables"));
     // The sheet opens for the row tapped; every row of several values opens it the same way.
     multi->Tapped();
-    ASSERT_TRUE(spinUntil([&] { return bp.selection().panel()->isOpen(); }));
-    settle();
-    shoot(QStringLiteral("bp-value-sheet"));
-
-    QQuickItem* markAll = firstShown(QStringLiteral("markAll"));
+    ASSERT_TRUE(spinUntil([&] { return bp.selection().panel()->isOpen() && bp.selection().panel()->atRest(); }));
+    QQuickItem* markAll = waitShown(QStringLiteral("markAll"));
     ASSERT_NE(markAll, nullptr);
-    tap(markAll);
+    shoot(QStringLiteral("bp-value-sheet"));
+    ASSERT_TRUE(tap(markAll));
     ASSERT_TRUE(spinUntil([&] { return bp.selection().panel()->atRest() && !bp.selection().panel()->forward(); }));
     EXPECT_TRUE(multi->isDone());
     EXPECT_TRUE(multi->countText().startsWith(QStringLiteral("<color=green>"))) << multi->countText().toStdString();
     // With hide completed on, the done row leaves five seconds after the sheet closed.
     EXPECT_TRUE(multi->shown());
     time.advance(5000);
-    settle(100);
     EXPECT_FALSE(multi->shown());
 }
 
@@ -225,14 +236,14 @@ TEST_F(PvPViewsUiTest, TheMapShowsItsMarkersAndGridAndATappedMarkerIsStoredAsTak
             .registry()
             .entries()[size_t(app->shell().registry().names().indexOf(QStringLiteral("map")))]
             .panel));
-    settle(800);
+    spinUntil([&] { return map.markers().rowCount() > 200; });
     EXPECT_GT(map.markers().rowCount(), 200) << "the shipped layers hold hundreds of markers";
     EXPECT_TRUE(map.grid().gridVisible());
     shoot(QStringLiteral("map-whole"));
 
     // Zoomed in to 2x the labels and markers are drawn at half size, so they keep theirs on screen.
     map.zoom().applyPinch(4);
-    settle(300);
+    spinUntil([&] { return map.grid().zoomLevel() == 2; });
     EXPECT_EQ(map.grid().zoomLevel(), 2);
     EXPECT_EQ(map.markers().markerScale(), 0.5);
     shoot(QStringLiteral("map-zoomed"));
@@ -250,8 +261,7 @@ TEST_F(PvPViewsUiTest, TheMapShowsItsMarkersAndGridAndATappedMarkerIsStoredAsTak
 
     map.randomLocation().randomAndShow();
     time.advance(5000);
-    settle(200);
-    EXPECT_NE(firstShown(QStringLiteral("landingSpot")), nullptr);
+    EXPECT_NE(waitShown(QStringLiteral("landingSpot")), nullptr);
     shoot(QStringLiteral("map-landing"));
 }
 
@@ -261,17 +271,16 @@ TEST_F(PvPViewsUiTest, TheArsenalShowsElevenStatisticsAndPagesThroughItems)
     ASSERT_TRUE(openAndWait("pvpweapons", weapons.panel()));
     ASSERT_TRUE(weapons.bothChosen());
     weapons.wepCat2Changed(1);
-    settle();
+    spinUntil([&] { return weapons.stats().rowCount() == 11; });
     EXPECT_EQ(weapons.stats().rowCount(), 11);
     shoot(QStringLiteral("arsenal-weapons"));
     weapons.pickWeapon(true);
     ASSERT_TRUE(spinUntil([&] { return weapons.picker().panel()->isOpen(); }));
-    settle();
     shoot(QStringLiteral("arsenal-picker"));
     app->shell().panels().backPressed();
     ASSERT_TRUE(openAndWait("pvpitems", wired->map.items.panel()));
     wired->map.items.nextItem();
-    settle();
+    spinUntil([&] { return wired->map.items.prevVisible(); });
     shoot(QStringLiteral("arsenal-items"));
     EXPECT_TRUE(wired->map.items.prevVisible());
 }

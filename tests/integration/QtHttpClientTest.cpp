@@ -1,12 +1,14 @@
 // The real HTTP client against a loopback server: what it sends, what it brings back, and that a
-// hanging host or an oversized answer ends as an error.
+// hanging host, an oversized answer or a client that goes mid-request ends as an error.
 #include "platform/QtHttpClient.h"
 
 #include "support/LoopbackServer.h"
+#include "support/Spin.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace lantern;
 
@@ -28,6 +30,7 @@ lantern::test::LoopbackServer::Routes clientRoutes()
             res.set_content("not here", "text/plain");
         });
         server.Get("/hang", [&self](const httplib::Request&, httplib::Response& res) {
+            self.hit("/hang");
             self.hangUntilStopped();
             res.set_content("late", "text/plain");
         });
@@ -88,6 +91,20 @@ TEST(QtHttpClient, AHangingHostEndsAsAnErrorAfterTheTimeout)
     const HttpResponse r = await(client.get(server.url("/hang")));
     EXPECT_FALSE(r.ok());
     EXPECT_EQ(r.error, QStringLiteral("Request timed out"));
+}
+
+TEST(QtHttpClient, ARequestStillRunningWhenTheClientGoesEndsAsCancelled)
+{
+    lantern::test::LoopbackServer server(clientRoutes());
+    auto client = std::make_unique<QtHttpClient>(60000, 1024 * 1024);
+    std::optional<HttpResponse> result;
+    auto runner = [&](QCoro::Task<HttpResponse> t) -> QCoro::Task<> { result = co_await std::move(t); };
+    auto pending = runner(client->get(server.url("/hang")));
+    ASSERT_TRUE(lantern::test::spinUntil([&] { return server.hitsOf("/hang") == 1; }));
+    client.reset();
+    ASSERT_TRUE(result.has_value()) << "the task waiting for the request was never resumed";
+    EXPECT_FALSE(result->ok());
+    EXPECT_EQ(result->error, QStringLiteral("Request cancelled: the app is closing"));
 }
 
 TEST(QtHttpClient, AnAnswerOverTheSizeBoundIsRefused)

@@ -17,10 +17,20 @@ namespace {
             || item->inherits("QQuickSlider");
     }
 
+    // A view that lets a delegate go (a model reset, a menu switched) invalidates the delegate's
+    // QML context at once but deletes its items only later; until then they hang in the tree,
+    // still "visible", though the view no longer draws them. They are not part of what the
+    // player sees, and their context has no engine left to look attached properties up with.
+    bool released(const QQuickItem* item)
+    {
+        const QQmlContext* context = qmlContext(item);
+        return context && !context->isValid();
+    }
+
     QVariant attached(QQuickItem* item, const char* name)
     {
         QQmlContext* context = qmlContext(item);
-        if (!context) {
+        if (!context || !context->isValid()) {
             return {};
         }
         const QQmlProperty property(item, QStringLiteral("Accessible.") + QLatin1String(name), context);
@@ -59,7 +69,7 @@ namespace {
 
     void collectUnnamed(QQuickItem* item, QStringList& out)
     {
-        if (!item->isVisible() || !item->isEnabled() || attached(item, "ignored").toBool()) {
+        if (!item->isVisible() || !item->isEnabled() || released(item) || attached(item, "ignored").toBool()) {
             return;
         }
         if (isControl(item)) {
@@ -111,7 +121,7 @@ namespace {
 
     void collectOverflow(QQuickItem* item, Scope scope, QStringList& out)
     {
-        if (!item->isVisible() || effectiveOpacity(item) < 0.01) {
+        if (!item->isVisible() || released(item) || effectiveOpacity(item) < 0.01) {
             return;
         }
         // A scroll area's content belongs to that area.

@@ -2,6 +2,9 @@
 
 #include "support/Spin.h"
 
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -32,9 +35,20 @@ QQuickItem* QuickProbe::shown(const QString& name) const
     return m_window ? shownBelow(m_window->contentItem(), name) : nullptr;
 }
 
+bool QuickProbe::made() const
+{
+    const QQmlEngine* engine = m_window ? qmlEngine(m_window) : nullptr;
+    const QQmlIncubationController* controller = engine ? engine->incubationController() : nullptr;
+    return !controller || controller->incubatingObjectCount() == 0;
+}
+
 bool QuickProbe::tap(QQuickItem* item, double xFraction) const
 {
     if (!item || !m_window) {
+        return false;
+    }
+    const QPointer<QQuickItem> target(item);
+    if (!spinUntil([this] { return made(); }) || !target) {
         return false;
     }
     bool drawn = false;

@@ -21,8 +21,14 @@ public:
     /// The first shown item of that name, looked for down the visual tree (hidden tabs hold items
     /// of the same names); null when none is shown.
     [[nodiscard]] QQuickItem* shown(const QString& name) const;
-    /// Draws a frame (so a row whose text just changed has its new size), then clicks the item at
-    /// `xFraction` of its width, halfway down. False when there is no item or no frame came.
+    /// True when the window's engine has nothing left to make. Views made by an asynchronous
+    /// loader make their rows and delegates asynchronously too, a few per frame: until the last
+    /// is made, rows keep arriving and moving the ones already shown (a slow build takes many
+    /// frames for a long list).
+    [[nodiscard]] bool made() const;
+    /// Waits until everything is made, draws a frame (so a row whose text just changed has its
+    /// new size), then clicks the item at `xFraction` of its width, halfway down. False when there
+    /// is no item or no frame came.
     bool tap(QQuickItem* item, double xFraction = 0.5) const;
 
 private:

@@ -4,6 +4,11 @@
 
 namespace lantern::test {
 
+ScriptedPush::~ScriptedPush()
+{
+    answerCheck(ServiceStatus::Unavailable);
+}
+
 QCoro::Task<ServiceStatus> ScriptedPush::checkDependencies()
 {
     ++checks;

@@ -21,6 +21,9 @@ public:
     QStringList subscribed;
     QStringList unsubscribed;
 
+    /// A check still held is answered "Unavailable", so the task waiting for it ends.
+    ~ScriptedPush() override;
+
     QCoro::Task<ServiceStatus> checkDependencies() override;
     void start() override { ++starts; }
     void subscribe(const QString& topic) override { subscribed << topic; }

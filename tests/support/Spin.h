@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QtGlobal>
 #include <algorithm>
 
@@ -17,6 +18,11 @@ inline int spinScale()
 
 /// Runs the event loop until `done` holds or `boundMs` of wall time pass (a bound, never a wait
 /// the test relies on). `eachTurn` runs after every turn, e.g. to move virtual time along.
+///
+/// Each turn also deletes what was handed to `deleteLater`, as the app's own loop does: called
+/// from the test's body, outside any running loop, `processEvents` keeps back deletions asked for
+/// at that level (by virtual time's callbacks, say), and a view's released delegates would stay
+/// in the item tree, still visible, under the rows that replaced them.
 template <class Done, class Turn> bool spinUntil(Done done, Turn eachTurn, int boundMs = 15000)
 {
     QElapsedTimer wall;
@@ -26,6 +32,7 @@ template <class Done, class Turn> bool spinUntil(Done done, Turn eachTurn, int b
             return false;
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         eachTurn();
     }
     return true;
