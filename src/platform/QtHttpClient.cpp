@@ -4,6 +4,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QSslSocket>
+#include <QThreadPool>
 
 namespace lantern {
 namespace {
@@ -101,6 +103,11 @@ QtHttpClient::QtHttpClient(int timeoutMs, qint64 maxBytes)
 }
 
 QtHttpClient::~QtHttpClient() = default;
+
+void QtHttpClient::prepareTls()
+{
+    QThreadPool::globalInstance()->start([] { QSslSocket::supportsSsl(); });
+}
 
 // The answer goes through a named local: GCC 12 mishandles `co_return co_await ...` temporaries.
 QCoro::Task<HttpResponse> QtHttpClient::get(QString url, HttpHeaders headers)

@@ -1,12 +1,21 @@
 #include "root/Ui.h"
 
+#include "app/Shell.h"
 #include "root/App.h"
+#include "root/MainScreenPreparation.h"
+
+#include <QQuickWindow>
 
 namespace lantern {
 
 QUrl mainQmlUrl()
 {
     return QUrl(QStringLiteral("qrc:/Lantern/Root/qml/Main.qml"));
+}
+
+QUrl mainScreenUrl()
+{
+    return QUrl(QStringLiteral("qrc:/Lantern/Root/qml/MainScreen.qml"));
 }
 
 std::unique_ptr<QQmlApplicationEngine> loadUi(App& app)
@@ -18,6 +27,13 @@ std::unique_ptr<QQmlApplicationEngine> loadUi(App& app)
     }
     engine->addImportPath(QStringLiteral("qrc:/"));
     engine->load(mainQmlUrl());
+    // The window holds only what the loading screen draws; the main screen, with the controls
+    // style, is prepared while the loading screen waits.
+    if (auto* window
+        = engine->rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine->rootObjects().first())) {
+        auto* preparation = new MainScreenPreparation(*engine, app.shell().metrics(), mainScreenUrl());
+        preparation->startAfterFirstFrame(*window);
+    }
     return engine;
 }
 
