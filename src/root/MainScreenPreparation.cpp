@@ -10,20 +10,22 @@
 
 namespace lantern {
 
-MainScreenPreparation::MainScreenPreparation(QQmlEngine& engine, const LayoutMetrics& metrics, QUrl mainScreen)
-    : QObject(&engine)
+MainScreenPreparation::MainScreenPreparation(
+    QQmlEngine& engine, QQuickWindow& window, const LayoutMetrics& metrics, QUrl mainScreen)
+    : QObject(&window)
     , m_engine(engine)
+    , m_window(window)
     , m_metrics(metrics)
     , m_url(std::move(mainScreen))
 {
 }
 
-void MainScreenPreparation::startAfterFirstFrame(QQuickWindow& window)
+void MainScreenPreparation::startAfterFirstFrame()
 {
     // The frame may be swapped on the render thread; the work starts on this object's thread.
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = connect(
-        &window, &QQuickWindow::frameSwapped, this,
+        &m_window, &QQuickWindow::frameSwapped, this,
         [this, connection] {
             disconnect(*connection);
             start();

@@ -21,12 +21,13 @@ class LayoutMetrics;
 class MainScreenPreparation : public QObject {
     Q_OBJECT
 public:
-    /// Prepares `mainScreen` (the address the loading screen's loader loads) on `engine`, which
-    /// owns the preparation.
-    MainScreenPreparation(QQmlEngine& engine, const LayoutMetrics& metrics, QUrl mainScreen);
+    /// Prepares `mainScreen` (the address the loading screen's loader loads) on `engine` for
+    /// `window`, which owns the preparation: the engine deletes its windows before it goes itself,
+    /// so a compile still running never outlives the engine.
+    MainScreenPreparation(QQmlEngine& engine, QQuickWindow& window, const LayoutMetrics& metrics, QUrl mainScreen);
 
-    /// Starts after the next frame `window` shows.
-    void startAfterFirstFrame(QQuickWindow& window);
+    /// Starts after the next frame the window shows.
+    void startAfterFirstFrame();
     /// Starts now.
     void start();
 
@@ -37,6 +38,7 @@ private:
     void prepareFonts();
 
     QQmlEngine& m_engine;
+    QQuickWindow& m_window;
     const LayoutMetrics& m_metrics;
     QUrl m_url;
     QPointer<QQmlComponent> m_component;
