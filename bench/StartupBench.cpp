@@ -6,6 +6,8 @@
 // every panel has been opened ("ALL_PANELS ..."). The table gives medians of the pairs: the time
 // to the first menu frame, the wait, the rest outside the wait, and the resident memory at the
 // first frame, once settled and (for the app) with every panel open, each beside the floor.
+// An argument names another build of the app to measure in place of this one (an older build,
+// to compare before and after a change on the same machine).
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -82,11 +84,11 @@ struct Start {
     double allPanelsMiB = 0;
 };
 
-std::optional<Start> startApp()
+std::optional<Start> startApp(const QString& program)
 {
     QTemporaryDir dir;
     double startNs = 0;
-    const auto marks = runChild(QStringLiteral(LANTERN_APP_BINARY),
+    const auto marks = runChild(program,
         { QStringLiteral("--startup-probe"), QStringLiteral("--data-dir"), dir.path() }, "ALL_PANELS", &startNs);
     if (!marks || !marks->has("FIRST_MENU_FRAME") || !marks->has("WAIT_NS") || !marks->has("SETTLED")) {
         return std::nullopt;
@@ -132,8 +134,10 @@ void row(const char* what, double app, double floor, const char* unit)
 int main(int argc, char** argv)
 {
     QCoreApplication qapp(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    const QString program = args.size() > 1 ? args.at(1) : QStringLiteral(LANTERN_APP_BINARY);
     // One warm-up start of each fills the page cache and the shader and font caches alike.
-    if (!startFloor() || !startApp()) {
+    if (!startFloor() || !startApp(program)) {
         std::fprintf(stderr, "a warm-up start showed no first frame\n");
         return 1;
     }
@@ -141,7 +145,7 @@ int main(int argc, char** argv)
     std::vector<Start> floors;
     for (int pair = 0; pair < kPairs; ++pair) {
         const auto floor = startFloor();
-        const auto app = startApp();
+        const auto app = startApp(program);
         if (!floor || !app) {
             std::fprintf(stderr, "a start showed no first frame\n");
             return 1;

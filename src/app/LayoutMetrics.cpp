@@ -66,6 +66,25 @@ int LayoutMetrics::headerHeight() const
     return std::max(touch() + 2 * kGap, static_cast<int>(std::ceil(fontTitle() * 1.4)) + 2 * kGap);
 }
 
+QList<QFont> LayoutMetrics::typeScaleFonts() const
+{
+    QList<QFont> fonts;
+    for (const int size : { fontCaption(), fontBody(), fontTitle(), fontHeadline() }) {
+        QFont plain;
+        plain.setPixelSize(size);
+        QFont bold = plain;
+        bold.setBold(true);
+        fonts << plain << bold;
+        if (!m_displayFamily.isEmpty()) {
+            QFont display(m_displayFamily);
+            display.setPixelSize(size);
+            display.setBold(true);
+            fonts << display;
+        }
+    }
+    return fonts;
+}
+
 int LayoutMetrics::atLeastDp(double units, double floorDp) const
 {
     return static_cast<int>(std::ceil(std::max(units, floorDp / m_unit) - 1e-9));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+#include <QList>
 #include <QObject>
 #include <QSizeF>
 #include <QString>
@@ -83,6 +85,9 @@ public:
     [[nodiscard]] int gap() const { return kGap; }
     [[nodiscard]] int headerHeight() const;
     [[nodiscard]] QString displayFamily() const { return m_displayFamily; }
+    /// The faces the views draw text with at the current sizes: the display face (bold) and the
+    /// default face (plain and bold) at each size of the type scale.
+    [[nodiscard]] QList<QFont> typeScaleFonts() const;
 
     /// `units` in dp at the current unit.
     [[nodiscard]] double toDp(double units) const { return units * m_unit; }

@@ -6,6 +6,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QSslSocket>
+#include <QThreadPool>
 
 namespace lantern {
 namespace {
@@ -130,6 +132,11 @@ QtHttpClient::~QtHttpClient()
             break;
         }
     }
+}
+
+void QtHttpClient::prepareTls()
+{
+    QThreadPool::globalInstance()->start([] { QSslSocket::supportsSsl(); });
 }
 
 // The answer goes through a named local: GCC 12 mishandles `co_return co_await ...` temporaries.

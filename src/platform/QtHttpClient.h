@@ -20,6 +20,11 @@ public:
     /// the size bound on a success status; an error body is kept up to the bound.
     std::unique_ptr<HttpStream> openStream(QString url, HttpHeaders headers = {}) override;
 
+    /// Loads the TLS backend (the plugin and the TLS library it opens) on a worker thread, so
+    /// that the first secure request does not load it on the UI thread. Safe to call more than
+    /// once; later calls find it loaded.
+    static void prepareTls();
+
 private:
     QCoro::Task<HttpResponse> send(QByteArray verb, QString url, QByteArray body, HttpHeaders headers);
 

@@ -38,6 +38,9 @@ Rectangle {
                 objectName: "videoThumb"
                 anchors.fill: parent
                 source: cell.thumb !== "" ? cell.thumb : Images.placeholder(cell.thumbFailed ? "bigNA" : "loading")
+                // A thumbnail covers the cell (cropped), so it is decoded to cover it.
+                sourceSize.width: width
+                sourceSize.height: height
                 fillMode: cell.thumb !== "" ? Image.PreserveAspectCrop : Image.PreserveAspectFit
                 asynchronous: true
                 Accessible.ignored: true

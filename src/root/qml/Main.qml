@@ -1,11 +1,12 @@
 import QtQuick
 import QtQuick.Window
-import QtQuick.Controls.Material
 import Lantern.Shell
 
 // The window: the adaptive canvas (its short side 1080 layout units on a phone, wider on a tablet,
 // see LayoutMetrics) scaled to the window, with the loading screen on top until the main screen
-// has loaded.
+// has loaded. It imports only what the loading screen draws, so the first frame does not wait for
+// the controls style: the main screen brings that, and it is compiled while the loading screen
+// waits (MainScreenPreparation).
 Window {
     id: window
     width: 450
@@ -13,8 +14,6 @@ Window {
     visible: true
     color: Theme.background
     title: "Skarveld Lantern"
-    Material.theme: Material.Dark
-    Material.accent: Theme.accent
 
     readonly property real unit: Shell.metrics.unit
     onWidthChanged: Shell.metrics.setWindowSize(width, height)
@@ -48,6 +47,7 @@ Window {
             height: Shell.safeArea.anchors.height * canvas.height
             asynchronous: true
             active: Shell.loading.loadStarted
+            // The address the main screen was prepared under (mainScreenUrl()).
             source: "qrc:/Lantern/Root/qml/MainScreen.qml"
             onProgressChanged: Shell.loading.setProgress(progress)
         }

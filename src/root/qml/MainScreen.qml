@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Material
 import Lantern.Shell
 import Lantern.Ads
 import Lantern.Links
@@ -8,6 +9,10 @@ import Lantern.Links
 // controller as its required properties, and kept from then on.
 Item {
     id: mainScreen
+    // The controls style's colours for everything on the main screen (panels, dialogs and the
+    // pop-ups they open); the loading screen draws no controls.
+    Material.theme: Material.Dark
+    Material.accent: Theme.accent
     Component.onCompleted: Shell.mainScreenStarted()
 
     MainMenuView {

@@ -29,6 +29,8 @@ T.AbstractButton {
         width: 200
         height: 200
         source: control.card ? control.card.iconSource : ""
+        sourceSize.width: width
+        sourceSize.height: height
         fillMode: Image.PreserveAspectFit
         asynchronous: true
     }

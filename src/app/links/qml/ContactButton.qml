@@ -27,6 +27,8 @@ T.AbstractButton {
         anchors.fill: parent
         anchors.margins: Theme.gap / 2
         source: control.contact ? control.contact.iconSource : ""
+        sourceSize.width: width
+        sourceSize.height: height
         fillMode: Image.PreserveAspectFit
         asynchronous: true
     }

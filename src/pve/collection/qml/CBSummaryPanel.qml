@@ -43,6 +43,8 @@ PanelPage {
                         width: Theme.touch * 0.8
                         height: width
                         source: row.r.icon
+                        sourceSize.width: width
+                        sourceSize.height: height
                         fillMode: Image.PreserveAspectFit
                         asynchronous: true
                     }

@@ -66,6 +66,8 @@ PanelPage {
                             height: Theme.touch
                             visible: panel.p.picture !== ""
                             source: panel.p.picture
+                            sourceSize.width: Theme.touch
+                            sourceSize.height: Theme.touch
                             fillMode: Image.PreserveAspectFit
                             asynchronous: true
                         }
@@ -103,6 +105,8 @@ PanelPage {
                                 height: width
                                 visible: place.s.picture !== ""
                                 source: place.s.picture
+                                sourceSize.width: Theme.touch * 0.8
+                                sourceSize.height: Theme.touch * 0.8
                                 fillMode: Image.PreserveAspectFit
                                 asynchronous: true
                             }

@@ -67,6 +67,8 @@ PanelPage {
                     width: Theme.touch
                     height: Theme.touch
                     source: row.r.icon
+                    sourceSize.width: width
+                    sourceSize.height: height
                     visible: row.r.icon !== ""
                     fillMode: Image.PreserveAspectFit
                     asynchronous: true

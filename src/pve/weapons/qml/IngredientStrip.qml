@@ -26,6 +26,8 @@ Flow {
                     anchors.fill: parent
                     anchors.margins: 6
                     source: slot.modelData.picture
+                    sourceSize.width: width
+                    sourceSize.height: height
                     visible: slot.modelData.picture !== ""
                     fillMode: Image.PreserveAspectFit
                     asynchronous: true

@@ -34,6 +34,8 @@ PanelPage {
                 anchors.fill: parent
                 anchors.margins: 5
                 source: panel.controller.image
+                sourceSize.width: width
+                sourceSize.height: height
                 fillMode: Image.PreserveAspectFit
                 asynchronous: true
                 Accessible.role: Accessible.Graphic

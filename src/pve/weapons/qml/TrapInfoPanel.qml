@@ -28,6 +28,8 @@ PanelPage {
                 id: icon
                 width: 260; height: 260
                 source: panel.controller.icon
+                sourceSize.width: width
+                sourceSize.height: height
                 fillMode: Image.PreserveAspectFit
                 asynchronous: true
                 Accessible.role: Accessible.Graphic

@@ -23,6 +23,8 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: 220; height: 220
         source: row.trap.icon
+        sourceSize.width: width
+        sourceSize.height: height
         fillMode: Image.PreserveAspectFit
         asynchronous: true
     }

@@ -46,6 +46,8 @@ Column {
         Image {
             width: 150; height: 150
             source: root.weapon.picture
+            sourceSize.width: width
+            sourceSize.height: height
             fillMode: Image.PreserveAspectFit
             asynchronous: true
             Accessible.role: Accessible.Graphic
@@ -57,6 +59,8 @@ Column {
             Image {
                 width: 90; height: 90
                 source: root.weapon.ammoPicture
+                sourceSize.width: width
+                sourceSize.height: height
                 fillMode: Image.PreserveAspectFit
                 asynchronous: true
             }
