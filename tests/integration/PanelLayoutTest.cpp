@@ -18,6 +18,7 @@
 #include "services/ads/AdControllerScript.h"
 #include "support/ItemAudit.h"
 #include "support/QmlWarnings.h"
+#include "support/QuickProbe.h"
 #include "support/Spin.h"
 #include "support/TestEnv.h"
 
@@ -91,9 +92,13 @@ protected:
     {
         return lantern::test::spinUntil(done, [this] { time.frames(1); });
     }
-    /// Lets the window lay out and draw a frame, so sizes are the ones the screen shows.
+    /// Waits until the engine has made everything (a view's delegates are made a few per frame,
+    /// and a slow build is still making tiles), then lets the window lay out and draw a frame, so
+    /// sizes are the ones the screen shows.
     void settle()
     {
+        const lantern::test::QuickProbe probe(window);
+        spin([&] { return probe.made(); });
         for (int i = 0; i < 3; ++i) {
             bool drawn = false;
             const auto c = QObject::connect(window, &QQuickWindow::frameSwapped, [&drawn] { drawn = true; });
